@@ -1,0 +1,13 @@
+// Whole-file helpers for the group commands and the front end.
+#pragma once
+
+#include <string>
+
+#include "result.h"
+
+ResultCode FileExists(const std::string& path, bool* exists);
+// Copies source over destination (deleting an existing one first), giving the
+// copy the source's permissions plus write permission for the owner.
+ResultCode CopyFile(const std::string& source, const std::string& destination);
+// Equal ignoring case, byte by byte.
+bool SameFileName(const std::string& a, const std::string& b);

@@ -1,0 +1,11 @@
+// Installing and removing the keyboard and the pointer device.
+#pragma once
+
+#include "result.h"
+
+ResultCode InstallKeyboard();
+void RemoveKeyboard();
+// virtualButtons: modifier keys plus the first button act as buttons 2-4.
+ResultCode InstallPointer(bool virtualButtons);
+void RemovePointer();
+int PointerButtonCount();

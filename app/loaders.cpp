@@ -1,0 +1,80 @@
+#include "loaders.h"
+
+#include <allegro.h>
+#include <cerrno>
+
+#include "error_registry.h"
+#include "text_format.h"
+#include "user_messages.h"
+
+namespace {
+
+// A failed load never passes as success, even when errno says nothing.
+ResultCode LoadFailureCode(int savedErrno)
+{
+    if (savedErrno == ENOMEM) return ERR_NO_MEMORY;
+    ResultCode code = ErrnoValueToResult(savedErrno);
+    return code < 0 ? code : ERR_GENERAL;
+}
+
+void ShowLoadError(const std::string& text)
+{
+    ShowMessageBox({BoxInstance::Error, "Oh dear!", "ERROR!", kBoxCentre, text});
+}
+
+} // namespace
+
+ResultCode LoadDatafile(const std::string& path, DATAFILE** datafile)
+{
+    if (!datafile) return ERR_SANITY;
+    if (*datafile) return ERR_POINTER_OCCUPIED;
+    errno = 0;
+    DATAFILE* loaded = load_datafile(path.c_str());
+    if (loaded) {
+        *datafile = loaded;
+        return RESULT_OK;
+    }
+    const ResultCode code = LoadFailureCode(errno);
+    if (MessageBoxesAvailable()) {
+        ShowLoadError(FormatText("Unable to load the datafile \"%s\".\nThe following error occured:\n%s",
+                                 path.c_str(), ErrorText(code)));
+    } else {
+        PrintToStdout(FormatText("Coopla: Error!: Unable to load the datafile \"%s\".\nThe following error "
+                                 "occured:\n%s\n",
+                                 path.c_str(), ErrorText(code)));
+    }
+    return code;
+}
+
+void FreeDatafile(DATAFILE* datafile)
+{
+    if (datafile) unload_datafile(datafile);
+}
+
+ResultCode LoadPcx(const std::string& path, BITMAP** bitmap)
+{
+    if (!bitmap) return ERR_SANITY;
+    if (*bitmap) return ERR_POINTER_OCCUPIED;
+    errno = 0;
+    BITMAP* loaded = load_pcx(path.c_str(), nullptr);
+    if (loaded) {
+        *bitmap = loaded;
+        return RESULT_OK;
+    }
+    const ResultCode code = LoadFailureCode(errno);
+    ShowLoadError(FormatText("The PCX-file \"%s\" could not be loaded.\nThe following error occured:\n%s",
+                             path.c_str(), ErrorText(code)));
+    return code;
+}
+
+ResultCode SavePcx(BITMAP* bitmap, const std::string& path, const RGB* palette)
+{
+    if (!bitmap) return ERR_SANITY;
+    errno = 0;
+    if (save_pcx(path.c_str(), bitmap, palette) == 0) return RESULT_OK;
+    ResultCode code = ErrnoToResult();
+    if (code == RESULT_OK) code = ERR_GENERAL;
+    ShowLoadError(FormatText("The PCX-file \"%s\" could not be saved.\nThe following error occured:\n%s",
+                             path.c_str(), ErrorText(code)));
+    return code;
+}

@@ -1,0 +1,18 @@
+// Datafiles and PCX pictures. A failed load or save is shown to the user at
+// once (message box, or standard output before the GUI is up) and returned.
+#pragma once
+
+#include <string>
+
+#include "result.h"
+
+struct DATAFILE;
+struct BITMAP;
+struct RGB;
+
+// *datafile must be empty on entry.
+ResultCode LoadDatafile(const std::string& path, DATAFILE** datafile);
+void FreeDatafile(DATAFILE* datafile);
+
+ResultCode LoadPcx(const std::string& path, BITMAP** bitmap);
+ResultCode SavePcx(BITMAP* bitmap, const std::string& path, const RGB* palette);

@@ -1,0 +1,65 @@
+// Coopla's entry point.
+#include <optional>
+#include <string>
+
+#include <allegro.h>
+
+#include "error_registry.h"
+#include "file_utils.h"
+#include "program.h"
+#include "text_format.h"
+#include "user_messages.h"
+
+namespace {
+
+std::optional<std::string> CheckedGroupPath(const char* argument)
+{
+    const std::string path = argument;
+    bool exists = false;
+    const ResultCode result = FileExists(path, &exists);
+    if (result < 0) {
+        ShowMessageBox({BoxInstance::Error, "Oh dear!", "ERROR!", kBoxCentre,
+                        FormatText("Error checking to see if the file \"%s\" actually exists:\n%s\nThis means we "
+                                   "cannot load it.",
+                                   path.c_str(), ErrorText(result))});
+        return std::nullopt;
+    }
+    if (!exists) {
+        ShowMessageBox({BoxInstance::Error, "Oopsie", "Level group file does not exist!", kBoxCentreRememberModal,
+                        FormatText("The level-file \"%s\" specified on the command-line does not exist:",
+                                   path.c_str())});
+        return std::nullopt;
+    }
+    return path;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    InitErrorRegistry();
+    if (InitAll() != 0) {
+        FreeErrorRegistry();
+        return -1;
+    }
+
+    std::optional<std::string> groupPath;
+    std::optional<std::string> password;
+    if (argc >= 2) groupPath = CheckedGroupPath(argv[1]);
+    if (argc >= 3) password = argv[2];
+
+    const ResultCode result = RunProgram(std::move(groupPath), std::move(password));
+    if (result == 0) {
+        ShutdownAll();
+        PrintToStdout("You've just left Coopla\nBye bye...\n");
+        FreeErrorRegistry();
+        return 0;
+    }
+    ShowMessageBox({BoxInstance::Error, "AAARGH!!!", "AIEEEE!", kBoxCentreRememberModal,
+                    FormatText("The following error was not handled:\n%s", ErrorText(result))});
+    ShutdownAll();
+    PrintToStdout(FormatText("\nUnhandled error in Coopla:\n %s\n\n", ErrorText(result)));
+    FreeErrorRegistry();
+    return -1;
+}
+END_OF_MAIN()

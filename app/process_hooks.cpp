@@ -1,0 +1,53 @@
+#include "process_hooks.h"
+
+#include <allegro.h>
+#include <cstdlib>
+
+#include "../audio/sound_effects.h"
+#include "../gui/gui_core.h"
+#include "settings.h"
+#include "text_format.h"
+#include "user_messages.h"
+
+std::atomic<std::int32_t> PendingTicks{0};
+std::atomic<std::int32_t> TenthTicks{0};
+std::atomic<std::int32_t> CloseRequested{0};
+std::atomic<std::int32_t> DisplaySwitchedIn{0};
+
+void TickTimerHook() { PendingTicks.fetch_add(1); }
+END_OF_FUNCTION(TickTimerHook)
+
+void TenthTimerHook() { TenthTicks.fetch_add(1); }
+END_OF_FUNCTION(TenthTimerHook)
+
+void CloseButtonHook() { CloseRequested.store(-1); }
+END_OF_FUNCTION(CloseButtonHook)
+
+void DisplaySwitchInHook() { DisplaySwitchedIn.store(-1); }
+
+void DisplaySwitchOutHook() { StopAllSounds(); }
+
+namespace {
+int gAssertDepth = 0;
+}
+
+int AssertionHook(const char* message)
+{
+    ++gAssertDepth;
+    if (std::getenv("ALLEGRO_ASSERT")) {
+        // The library writes the assertion to the file the variable names.
+        --gAssertDepth;
+        return 0;
+    }
+    if (GuiIsUp()) {
+        if (!settings::forcedisableacquire) release_bitmap(screen);
+        if (gAssertDepth == 1) {
+            ShowMessageBox({BoxInstance::Error, "Oh sugar!", "Houston, we have a problem!", kBoxCentreRememberModal,
+                            message ? message : ""});
+        } else {
+            PrintToStdout(FormatText("ASSERT FAILURE!: %s\n", message ? message : ""));
+        }
+    }
+    --gAssertDepth;
+    return 1;
+}

@@ -1,0 +1,91 @@
+#include "program.h"
+
+#include <allegro.h>
+#include <iterator>
+
+#include "../audio/music.h"
+#include "../audio/sound_effects.h"
+#include "../cset/cset_link.h"
+#include "../frontend/frontend.h"
+#include "../game/game_link.h"
+#include "../game/sprite_data.h"
+#include "../gui/gui_core.h"
+#include "../level/levels_link.h"
+#include "../level/tile_catalogue.h"
+#include "display.h"
+#include "error_registry.h"
+#include "process_hooks.h"
+#include "settings.h"
+#include "setup_general.h"
+#include "startup_chain.h"
+#include "user_messages.h"
+
+namespace {
+
+ResultCode InitIo() { return RegisterIoErrors(); }
+void ShutdownIo() {}
+
+const SubsystemLink kChain[] = {
+    {nullptr, SetupGeneral, ShutdownGeneral, "COOPLA: Error setting up Coopla in general: %s\n"},
+    {nullptr, InitGraphics, ShutdownGraphics, "COOPLA: Error setting up Coopla graphics: %s\n"},
+    {"Setting up sound subsystem.", InitSound, ShutdownSound,
+     "COOPLA: Error setting up Coopla sound-effects: %s\nIf this issue cannot be resolved, try again with sound "
+     "disabled."},
+    {"Setting up music subsystem.", InitMusic, ShutdownMusic,
+     "COOPLA: Error setting up Coopla music: %s\nIf this issue cannot be resolved, try again with music "
+     "disabled."},
+    {"Setting up GUI subsystem.", InitGui, ShutdownGui, "COOPLA: Error setting up Coopla GUI: %s\n"},
+    {"Setting up sprites.", InitSprites, ShutdownSprites, "COOPLA: Error setting up Coopla sprites: %s\n"},
+    {"Setting up IO subsystem.", InitIo, ShutdownIo, "COOPLA: Error setting up Coopla IO: %s\n"},
+    {"Setting up tiles subsystem.", InitTiles, ShutdownTiles, "COOPLA: Error setting up Coopla tiles: %s\n"},
+    {"Setting up levels subsystem.", InitLevels, ShutdownLevels, "COOPLA: Error setting up Coopla levels: %s\n"},
+    {"Setting up frontend subsystem.", InitFrontend, ShutdownFrontend,
+     "COOPLA: Error setting up Coopla front-end: %s\n"},
+    {"Setting up credits-screen subsystem.", InitCreditsScreen, ShutdownCreditsScreen,
+     "COOPLA: Error setting up Coopla credits-screen component: %s\n"},
+    {"Setting up group-finished subsystem.", InitGroupFinishedScreen, ShutdownGroupFinishedScreen,
+     "COOPLA: Error setting up Coopla group-finished component: %s\n"},
+    {"Setting up game subsystem.", InitGame, ShutdownGame, "COOPLA: Error setting up Coopla game: %s\n"},
+    {"Setting up construction-set subsystem.", InitConstructionSet, ShutdownConstructionSet,
+     "COOPLA: Error setting up Coopla construction-set: %s\n"},
+};
+
+constexpr std::size_t kChainLength = std::size(kChain);
+std::int32_t gSubsystemUp[kChainLength] = {};
+
+StartArguments gStartArguments;
+
+// The report comes after the library has been shut down: standard output.
+void ReportStartupFailure(const std::string& text) { PrintToStdout(text); }
+
+} // namespace
+
+ResultCode InitAll()
+{
+    const ResultCode result =
+        RunStartupChain(kChain, kChainLength, gSubsystemUp, ChainOutput{ShowProgress, ReportStartupFailure});
+    if (result < 0) return result;
+    ShowProgress("Starting Coopla...");
+    return RESULT_OK;
+}
+
+void ShutdownAll() { RunShutdownChain(kChain, kChainLength, gSubsystemUp); }
+
+StartArguments TakeStartArguments()
+{
+    StartArguments taken = std::move(gStartArguments);
+    gStartArguments = {};
+    return taken;
+}
+
+ResultCode RunProgram(std::optional<std::string> groupPath, std::optional<std::string> password)
+{
+    gStartArguments = {std::move(groupPath), std::move(password)};
+    clear_keybuf();
+    PendingTicks.store(0);
+    TenthTicks.store(0);
+    // The main loop's frame state is reset with the main loop itself.
+    const ResultCode result = RunTitleScreen();
+    StopMusic();
+    return result < 0 ? result : RESULT_OK;
+}

@@ -1,0 +1,137 @@
+#include "setup_general.h"
+
+#include <allegro.h>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+#include "error_registry.h"
+#include "input_devices.h"
+#include "loaders.h"
+#include "process_hooks.h"
+#include "settings.h"
+#include "text_format.h"
+#include "user_messages.h"
+
+namespace {
+
+constexpr const char* kSalvageText =
+    "COOPLA: A 'salvage' was performed when loading this group. The resulting group does not contain all of the "
+    "data from the original group, but at least the resulting group is not corrupt.";
+
+constexpr const char* kGlobalDatafilePath = "datfiles/cpglobal.dat";
+
+struct GeneralState {
+    bool libraryUp = false;
+    bool timersUp = false;
+    bool closeHookUp = false;
+    bool tickTimerUp = false;
+    bool tenthTimerUp = false;
+    DATAFILE* globalData = nullptr;
+};
+
+GeneralState gState;
+
+// The directory of the executable, whatever its length.
+std::string ExecutableDirectory()
+{
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || exe.empty()) {
+        char buffer[4096] = {};
+        get_executable_name(buffer, sizeof buffer);
+        exe = buffer;
+    }
+    return exe.parent_path().string();
+}
+
+ResultCode EnterExecutableDirectory()
+{
+    const std::string directory = ExecutableDirectory();
+    if (directory.empty()) return RESULT_OK;
+    if (chdir(directory.c_str()) == 0) return RESULT_OK;
+    const int saved = errno;
+    PrintToStdout(FormatText("Coopla: Error!: Cannot make the directory of the program \"%s\" the current "
+                             "directory: %s\n",
+                             directory.c_str(), std::strerror(saved)));
+    return ERR_GENERAL;
+}
+
+} // namespace
+
+DATAFILE* GlobalDatafile() { return gState.globalData; }
+
+ResultCode SetupGeneral()
+{
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    register_assert_handler(AssertionHook);
+
+    if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) return ERR_GENERAL;
+    gState.libraryUp = true;
+
+    ResultCode result = EnterExecutableDirectory();
+    if (result < 0) return result;
+
+    result = RegisterError(WARN_SALVAGED, kSalvageText);
+    if (result < 0) return result;
+
+    // All data paths are relative to the directory entered above.
+    LoadSettings(".");
+    if (settings::compressionschemetouseforsaving > 1) settings::compressionschemetouseforsaving = 0;
+
+    result = RegisterInputErrors();
+    if (result < 0) return result;
+
+    result = InstallKeyboard();
+    if (result < 0) return result;
+
+    if (install_timer() != 0) return ERR_GENERAL;
+    gState.timersUp = true;
+
+    LOCK_FUNCTION(CloseButtonHook);
+    set_close_button_callback(CloseButtonHook);
+    gState.closeHookUp = true;
+
+    LOCK_FUNCTION(TickTimerHook);
+    if (install_int_ex(TickTimerHook, BPS_TO_TIMER(kTicksPerSecond)) != 0) return ERR_GENERAL;
+    gState.tickTimerUp = true;
+
+    if (settings::enablefpsmeasurement) {
+        LOCK_FUNCTION(TenthTimerHook);
+        if (install_int_ex(TenthTimerHook, BPS_TO_TIMER(kMeasureTicksPerSecond)) != 0) return ERR_GENERAL;
+        gState.tenthTimerUp = true;
+    }
+
+    result = InstallPointer(settings::usevirtualpointerdevicebuttons != 0);
+    if (result < 0) return result;
+
+    set_color_conversion(COLORCONV_NONE);
+
+    result = LoadDatafile(kGlobalDatafilePath, &gState.globalData);
+    if (result < 0) return result;
+    return RESULT_OK;
+}
+
+void ShutdownGeneral()
+{
+    if (gState.libraryUp) clear_keybuf();
+    FreeDatafile(gState.globalData);
+    gState.globalData = nullptr;
+    RemovePointer();
+    if (gState.tenthTimerUp) remove_int(TenthTimerHook);
+    gState.tenthTimerUp = false;
+    if (gState.tickTimerUp) remove_int(TickTimerHook);
+    gState.tickTimerUp = false;
+    if (gState.closeHookUp) set_close_button_callback(nullptr);
+    gState.closeHookUp = false;
+    if (gState.timersUp) remove_timer();
+    gState.timersUp = false;
+    RemoveKeyboard();
+    if (gState.libraryUp) allegro_exit();
+    gState.libraryUp = false;
+}

@@ -1,0 +1,4 @@
+target_sources(coopla_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/music.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound_effects.cpp
+)

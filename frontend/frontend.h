@@ -1,0 +1,14 @@
+// The front-end links of the chain and the title screen.
+#pragma once
+
+#include "../app/result.h"
+
+ResultCode InitFrontend();
+void ShutdownFrontend();
+ResultCode InitCreditsScreen();
+void ShutdownCreditsScreen();
+ResultCode InitGroupFinishedScreen();
+void ShutdownGroupFinishedScreen();
+
+// Runs the title screen until the user leaves.
+ResultCode RunTitleScreen();

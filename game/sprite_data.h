@@ -1,0 +1,7 @@
+// The sprites link of the chain.
+#pragma once
+
+#include "../app/result.h"
+
+ResultCode InitSprites();
+void ShutdownSprites();

@@ -1,0 +1,8 @@
+#include "gui_core.h"
+
+#include "../app/error_registry.h"
+
+// The toolkit instances come with the toolkit; its codes are known already.
+ResultCode InitGui() { return RegisterGuiErrors(); }
+void ShutdownGui() {}
+bool GuiIsUp() { return false; }

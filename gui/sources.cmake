@@ -1,0 +1,3 @@
+target_sources(coopla_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/gui_core.cpp
+)

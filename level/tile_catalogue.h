@@ -1,0 +1,7 @@
+// The tiles link of the chain.
+#pragma once
+
+#include "../app/result.h"
+
+ResultCode InitTiles();
+void ShutdownTiles();

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Starts the built program the way a player does, from a copy of build/game,
+# and checks what it prints and how it exits.
+set -u
+game_dir=$1
+[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run through 'make test', which starts Xvfb"; exit 77; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail=0
+check() { # description, condition
+  if eval "$2"; then echo "ok: $1"; else echo "FAILED: $1"; fail=1; fi
+}
+
+# A deep install directory: every path on the way is far longer than any
+# fixed-size buffer.
+deep="$work/$(printf 'a%.0s' {1..120})/$(printf 'b%.0s' {1..120})/$(printf 'c%.0s' {1..120})/game"
+mkdir -p "$deep"
+cp -r "$game_dir"/. "$deep"/
+rm -f "$deep/coopla.ini"
+
+out=$(cd / && timeout 30 "$deep/coopla" 2>&1); status=$?
+check "runs on the defaults and exits 0 (status $status)" '[ $status -eq 0 ]'
+check "says goodbye" '[[ "$out" == *"You'"'"'ve just left Coopla"$'"'"'\n'"'"'"Bye bye..."* ]]'
+
+out=$(timeout 30 "$deep/coopla" "$work/no-such-group.pmg" secret 2>&1); status=$?
+check "a missing group file is reported and the program runs on" \
+  '[ $status -eq 0 ] && [[ "$out" == *"Level group file does not exist!"* ]] && [[ "$out" == *"no-such-group.pmg"* ]]'
+
+mv "$deep/datfiles/cpglobal.dat" "$deep/datfiles/cpglobal.moved"
+out=$(timeout 30 "$deep/coopla" 2>&1); status=$?
+check "a missing global datafile ends start-up with status 255 (status $status)" '[ $status -eq 255 ]'
+check "names the datafile" '[[ "$out" == *"Coopla: Error!: Unable to load the datafile \"datfiles/cpglobal.dat\"."* ]]'
+check "reports the failing link" '[[ "$out" == *"COOPLA: Error setting up Coopla in general: "* ]]'
+check "does not say goodbye" '[[ "$out" != *"Bye bye"* ]]'
+echo "--- last output:"; echo "$out"
+exit $fail
