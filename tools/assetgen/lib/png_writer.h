@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+#include "indexed_image.h"
+#include "palette.h"
+
+namespace assetgen {
+
+// Writes a palette PNG (no time stamp or other varying chunks, so the same
+// picture always gives the same file). Throws on failure.
+void writeIndexedPng(const std::filesystem::path& path, const IndexedImage& image, const Palette& palette);
+
+}  // namespace assetgen

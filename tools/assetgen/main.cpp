@@ -1,0 +1,81 @@
+// coopla-assetgen: builds the game's datafiles from assets/ and code, and
+// the pictures in docs/ that show them.
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "allegro_session.h"
+#include "datafile_writer.h"
+#include "docs_pictures.h"
+#include "global_datafile.h"
+
+namespace {
+
+const char* const kUsage =
+    "usage:\n"
+    "  coopla-assetgen datafile cpglobal OUTPUT --assets DIR --main-font TTF [--unpacked]\n"
+    "  coopla-assetgen docs-pictures OUTPUT_DIR --global CPGLOBAL_DAT\n";
+
+struct Arguments {
+    std::vector<std::string> positional;
+    std::map<std::string, std::string> options;
+    bool unpacked = false;
+};
+
+Arguments parse(int argc, char** argv)
+{
+    Arguments a;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--unpacked") {
+            a.unpacked = true;
+        } else if (arg.rfind("--", 0) == 0) {
+            if (i + 1 >= argc) throw std::runtime_error(arg + " needs a value");
+            a.options[arg] = argv[++i];
+        } else {
+            a.positional.push_back(arg);
+        }
+    }
+    return a;
+}
+
+std::string option(const Arguments& a, const std::string& name)
+{
+    const auto it = a.options.find(name);
+    if (it == a.options.end()) throw std::runtime_error("missing " + name);
+    return it->second;
+}
+
+int run(const Arguments& a)
+{
+    if (a.positional.size() == 3 && a.positional[0] == "datafile" && a.positional[1] == "cpglobal") {
+        const assetgen::GlobalSources sources{option(a, "--assets"), option(a, "--main-font")};
+        assetgen::AllegroSession allegro;
+        assetgen::writeDatafile(a.positional[2], assetgen::buildGlobalDatafile(sources),
+                                a.unpacked ? assetgen::Packing::Unpacked : assetgen::Packing::Packed);
+        return 0;
+    }
+    if (a.positional.size() == 2 && a.positional[0] == "docs-pictures") {
+        assetgen::AllegroSession allegro;
+        assetgen::writeGlobalDocsPictures(option(a, "--global"), a.positional[1]);
+        return 0;
+    }
+    std::fputs(kUsage, stderr);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return run(parse(argc, argv));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "coopla-assetgen: %s\n", e.what());
+        return 1;
+    }
+}
