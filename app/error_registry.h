@@ -19,3 +19,12 @@ ResultCode ErrnoValueToResult(int errnoValue);
 ResultCode RegisterInputErrors();
 ResultCode RegisterIoErrors();
 ResultCode RegisterGuiErrors();
+
+// Texts of the construction set's report of a failed editing command.
+constexpr const char* kEditorErrorTitleButton = "Oh dear";
+constexpr const char* kEditorNoMemoryText =
+    "The level-editor was not able to perform this task because the memory required for it could not be "
+    "allocated.\nIt is recommended that you save the group you are working on, exit Coopla, close all other open "
+    "applications and then re-start Coopla.\nIf that fails, re-boot your machine between exiting Coopla and "
+    "re-starting. Is that still fails, then consider getting a memory-upgrade for your computer.";
+constexpr const char* kEditorErrorFormat = "The The following error occured:\n%s";

@@ -1,5 +1,6 @@
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 #include "app/error_registry.h"
@@ -59,6 +60,8 @@ struct ErrnoCase {
     int errnoValue;
     ResultCode expected;
 };
+
+void PrintTo(const ErrnoCase& c, std::ostream* os) { *os << "errno " << c.errnoValue; }
 
 class ErrnoMappingTest : public testing::TestWithParam<ErrnoCase> {};
 

@@ -38,6 +38,8 @@ struct CountCase {
     Bytes encoding;
 };
 
+void PrintTo(const CountCase& c, std::ostream* os) { *os << "count " << c.value; }
+
 class FieldCountTest : public FieldStreamTest, public testing::WithParamInterface<CountCase> {};
 
 TEST_P(FieldCountTest, EncodesAndReadsBack)

@@ -57,6 +57,8 @@ struct ScalarCase {
     long long expected;
 };
 
+void PrintTo(const ScalarCase& c, std::ostream* os) { *os << c.key << "=\"" << c.text << "\""; }
+
 long long ValueOf(const char* key)
 {
     using namespace settings;
