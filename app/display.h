@@ -1,9 +1,15 @@
-// The graphics link of the chain and the start-up progress texts.
+// The graphics link of the chain: the screen mode chosen by the settings, the
+// way frames reach the screen, the standard palette and colour-remap map, and
+// the start-up progress texts.
 #pragma once
 
 #include "result.h"
 
 ResultCode InitGraphics();
 void ShutdownGraphics();
-// Draws a start-up progress text centred on the screen (nothing without a screen).
+
+// Draws a start-up progress text centred on the screen, over the previous one
+// (nothing without a presenter).
 void ShowProgress(const char* text);
+
+constexpr const char* kWindowTitle = "Coopla 0.3.0.0 - initialising...";

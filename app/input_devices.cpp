@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <allegro.h>
 
+#include "input_state.h"
+
 namespace {
 bool gKeyboardInstalled = false;
 bool gPointerInstalled = false;
-int gButtonCount = 0;
 } // namespace
 
 ResultCode InstallKeyboard()
 {
     if (install_keyboard() != 0) return ERR_KEYBOARD;
     gKeyboardInstalled = true;
+    ClearKeyTable();
     return RESULT_OK;
 }
 
@@ -32,8 +34,7 @@ ResultCode InstallPointer(bool virtualButtons)
         return ERR_MOUSE;
     }
     gPointerInstalled = true;
-    gButtonCount = std::min(buttons, 8);
-    if (virtualButtons) gButtonCount = std::max(gButtonCount, 4);
+    ResetPointerState(UsableButtonCount(buttons, virtualButtons), virtualButtons);
     return RESULT_OK;
 }
 
@@ -42,7 +43,14 @@ void RemovePointer()
     if (!gPointerInstalled) return;
     remove_mouse();
     gPointerInstalled = false;
-    gButtonCount = 0;
+    ResetPointerState(0, false);
 }
 
-int PointerButtonCount() { return gButtonCount; }
+int PointerButtonCount() { return Pointer().buttonCount; }
+
+int UsableButtonCount(int reported, bool virtualButtons)
+{
+    const int count = std::min(reported, kMaxPointerButtons);
+    // Shift and Ctrl with the primary button stand in for buttons 2 to 4.
+    return virtualButtons ? std::max(count, 4) : count;
+}

@@ -9,3 +9,5 @@ void RemoveKeyboard();
 ResultCode InstallPointer(bool virtualButtons);
 void RemovePointer();
 int PointerButtonCount();
+// The buttons the program uses for a device that reports `reported`.
+int UsableButtonCount(int reported, bool virtualButtons);

@@ -14,6 +14,7 @@
 #include "../level/tile_catalogue.h"
 #include "display.h"
 #include "error_registry.h"
+#include "main_loop.h"
 #include "process_hooks.h"
 #include "settings.h"
 #include "setup_general.h"
@@ -84,7 +85,7 @@ ResultCode RunProgram(std::optional<std::string> groupPath, std::optional<std::s
     clear_keybuf();
     PendingTicks.store(0);
     TenthTicks.store(0);
-    // The main loop's frame state is reset with the main loop itself.
+    ResetFrameState();
     const ResultCode result = RunTitleScreen();
     StopMusic();
     return result < 0 ? result : RESULT_OK;

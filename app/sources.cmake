@@ -1,12 +1,29 @@
 target_sources(coopla_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/colour_remap.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/confirm_quit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/debug_overlay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/debug_text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dirty_cells.cpp
   ${CMAKE_CURRENT_LIST_DIR}/display.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/display_state.cpp
   ${CMAKE_CURRENT_LIST_DIR}/error_registry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/exit_transition.cpp
   ${CMAKE_CURRENT_LIST_DIR}/field_stream.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_utils.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frame_presenter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/input_devices.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/input_state.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/loaders.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/magnified_text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/main_loop.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/palettes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/presentation_choice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/process_hooks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/program.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw_input.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/screen_mode.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/screen_presenter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/settings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/settings_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/settings_readers.cpp

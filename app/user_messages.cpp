@@ -4,7 +4,8 @@
 
 namespace {
 MessageBoxHandler gHandler = nullptr;
-}
+YesNoBoxHandler gYesNoHandler = nullptr;
+} // namespace
 
 void SetMessageBoxHandler(MessageBoxHandler handler) { gHandler = handler; }
 
@@ -17,6 +18,15 @@ void ShowMessageBox(const MessageBoxRequest& request)
         return;
     }
     PrintToStdout(request.title + "\n" + request.text + "\n");
+}
+
+void SetYesNoBoxHandler(YesNoBoxHandler handler) { gYesNoHandler = handler; }
+
+int AskYesNo(const YesNoRequest& request)
+{
+    if (gYesNoHandler) return gYesNoHandler(request);
+    PrintToStdout(request.title + "\n" + request.text + "\n");
+    return kDialogFirstButton;
 }
 
 void PrintToStdout(const std::string& text)

@@ -4,3 +4,4 @@
 ResultCode InitSound() { return RESULT_OK; }
 void ShutdownSound() {}
 void StopAllSounds() {}
+bool PlaySoundAt(int, int, int) { return true; }

@@ -1,0 +1,76 @@
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include "app/presentation_choice.h"
+
+namespace {
+
+struct RequestCase {
+    int isWindowed;
+    int multiplierSetting;
+    bool pageFlip;
+    int card;
+    int width, height, virtualHeight;
+};
+
+class ScreenRequests : public testing::TestWithParam<RequestCase> {};
+
+TEST_P(ScreenRequests, FollowTheWindowSettings)
+{
+    const RequestCase c = GetParam();
+    const ScreenRequest r =
+        ChooseScreenRequest(c.isWindowed, EffectiveMultiplier(c.isWindowed, c.multiplierSetting), 8, c.pageFlip);
+    EXPECT_EQ(r.card, c.card);
+    EXPECT_EQ(r.width, c.width);
+    EXPECT_EQ(r.height, c.height);
+    EXPECT_EQ(r.virtualHeight, c.virtualHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScreenRequests,
+                         testing::Values(RequestCase{0, 2, true, GFX_AUTODETECT_FULLSCREEN, 640, 480, 960},
+                                         RequestCase{1, 2, false, GFX_AUTODETECT_WINDOWED, 1280, 960, 0},
+                                         RequestCase{1, 1, true, GFX_AUTODETECT_WINDOWED, 640, 480, 960},
+                                         RequestCase{1, 0, false, GFX_AUTODETECT_WINDOWED, 640, 480, 0},
+                                         RequestCase{2, 3, false, GFX_AUTODETECT, 640, 480, 0},
+                                         RequestCase{7, 1, false, GFX_AUTODETECT, 640, 480, 0}));
+
+TEST(ColourDepth, ComesFromTheDesktopOrTheSettingWithEightForUnknown)
+{
+    EXPECT_EQ(ChooseColourDepth(true, 24, 16), 24);
+    EXPECT_EQ(ChooseColourDepth(true, 0, 16), 8);
+    EXPECT_EQ(ChooseColourDepth(false, 24, 16), 16);
+    EXPECT_EQ(ChooseColourDepth(false, 24, 0), 8);
+}
+
+struct PresentationCase {
+    bool doubleBuffer, pageFlip, windowed;
+    int multiplier, depth;
+    PresentationChoice expected;
+};
+
+class Presentations : public testing::TestWithParam<PresentationCase> {};
+
+TEST_P(Presentations, ForceABackBufferWhenStretchingOrConverting)
+{
+    const PresentationCase c = GetParam();
+    const PresentationChoice r = ChoosePresentation(c.doubleBuffer, c.pageFlip, c.windowed, c.multiplier, c.depth);
+    EXPECT_EQ(r.doubleBuffer, c.expected.doubleBuffer);
+    EXPECT_EQ(r.pageFlip, c.expected.pageFlip);
+    EXPECT_EQ(r.stretch, c.expected.stretch);
+    EXPECT_EQ(r.windowScale, c.expected.windowScale);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Presentations,
+    testing::Values(
+        // a window twice the size: stretched through a back buffer
+        PresentationCase{false, true, true, 2, 8, {true, false, true, 2}},
+        // a deeper screen: converted through a back buffer, page flipping off
+        PresentationCase{false, true, false, 1, 16, {true, false, false, 1}},
+        PresentationCase{false, true, false, 1, 8, {false, true, false, 1}},
+        PresentationCase{true, true, false, 1, 8, {true, false, false, 1}},
+        PresentationCase{false, false, true, 1, 8, {false, false, false, 1}},
+        // full screen never stretches
+        PresentationCase{false, false, false, 2, 8, {false, false, false, 1}}));
+
+} // namespace
