@@ -1,7 +1,74 @@
 #include "sound_effects.h"
 
-// Samples and their slots arrive with the sound effects themselves.
-ResultCode InitSound() { return RESULT_OK; }
-void ShutdownSound() {}
-void StopAllSounds() {}
-bool PlaySoundAt(int, int, int) { return true; }
+#include <algorithm>
+#include <allegro.h>
+
+#include "../app/loaders.h"
+#include "../app/settings.h"
+#include "sound_position.h"
+#include "sound_slots.h"
+#include "sound_system.h"
+
+namespace {
+
+DATAFILE* gSoundData = nullptr;
+
+// A datafile with fewer objects, or other objects, leaves those slots silent.
+SAMPLE* SampleObject(DATAFILE* data, int index)
+{
+    for (int i = 0; i <= index; ++i)
+        if (data[i].type == DAT_END) return nullptr;
+    if (data[index].type != DAT_SAMPLE) return nullptr;
+    return static_cast<SAMPLE*>(data[index].dat);
+}
+
+void ClearSlotSamples()
+{
+    for (int slot = 0; slot < kSoundSlotCount; ++slot) FindSoundSlot(slot)->sample = nullptr;
+}
+
+} // namespace
+
+ResultCode InitSound()
+{
+    ApplySoundSettings();
+    if (!settings::enablesoundeffects && !settings::enablemusic) return RESULT_OK;
+    ResultCode result = InstallSoundSystem();
+    if (Failed(result)) return result;
+    if (!settings::enablesoundeffects) return RESULT_OK;
+
+    result = LoadDatafile("datfiles/cpsfx.dat", &gSoundData);
+    if (Failed(result)) return result;
+    for (int slot = 0; slot < kSoundSlotCount; ++slot)
+        FindSoundSlot(slot)->sample = SampleObject(gSoundData, SlotSampleObject(slot));
+    return RESULT_OK;
+}
+
+void ShutdownSound()
+{
+    if (settings::enablesoundeffects && gSoundData) {
+        ClearSlotSamples();
+        FreeDatafile(gSoundData);
+        gSoundData = nullptr;
+    }
+    if (settings::enablesoundeffects || settings::enablemusic) RemoveSoundSystem();
+}
+
+bool PlaySoundAt(int slot, int x, int y)
+{
+    if (!settings::enablesoundeffects) return true;
+    const SoundSlot* s = FindSoundSlot(slot);
+    if (!s || !s->sample) return false;
+    const SoundPlacement placed = PlaceSound(s->volume, x, y);
+    const int volume = std::clamp(placed.volume, 0, 255);
+    return play_sample(s->sample, volume, placed.pan, std::max(s->frequency, 1), 0) >= 0;
+}
+
+void StopAllSounds()
+{
+    if (!settings::enablesoundeffects) return;
+    for (int slot = 0; slot < kSoundSlotCount; ++slot) {
+        const SoundSlot* s = FindSoundSlot(slot);
+        if (s->sample) stop_sample(s->sample);
+    }
+}

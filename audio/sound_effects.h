@@ -1,4 +1,5 @@
-// The sound-effects link of the chain.
+// The sound-effects link of the chain: installs the library's sound system
+// (which the music uses too) and plays the 52 slots at picture positions.
 #pragma once
 
 #include "../app/result.h"
@@ -7,5 +8,6 @@ ResultCode InitSound();
 void ShutdownSound();
 // Stops every voice playing a sound effect (the display was taken away).
 void StopAllSounds();
-// Plays a sound slot for a source at (x, y) on the 640x480 picture.
+// Plays the sound of slot at a position of the picture (its pan follows x).
+// True when sound effects are off or a voice was found, false otherwise.
 bool PlaySoundAt(int slot, int x, int y);

@@ -11,6 +11,8 @@ packages=(
   libfreetype-dev fonts-dejavu-core # the game's fonts are rasterised from DejaVu
   xvfb xauth x11-utils imagemagick  # tests that need a display
   clang                      # fuzz targets
+  freepats                   # patch set for the software MIDI synthesizer (patches.dat)
+  sox                        # measuring the generated sounds
 )
 
 missing=()

@@ -9,16 +9,21 @@
 #include <vector>
 
 #include "allegro_session.h"
+#include "audio_commands.h"
 #include "datafile_writer.h"
 #include "docs_pictures.h"
 #include "global_datafile.h"
+#include "sprites_datafile.h"
+#include "sprites_preview.h"
 
 namespace {
 
 const char* const kUsage =
     "usage:\n"
     "  coopla-assetgen datafile cpglobal OUTPUT --assets DIR --main-font TTF [--unpacked]\n"
-    "  coopla-assetgen docs-pictures OUTPUT_DIR --global CPGLOBAL_DAT\n";
+    "  coopla-assetgen datafile cpsprite OUTPUT --assets DIR [--unpacked]\n"
+    "  coopla-assetgen docs-pictures OUTPUT_DIR --global CPGLOBAL_DAT\n"
+    "  coopla-assetgen docs-sprites OUTPUT_DIR --global CPGLOBAL_DAT --sprites CPSPRITE_DAT\n";
 
 struct Arguments {
     std::vector<std::string> positional;
@@ -52,11 +57,24 @@ std::string option(const Arguments& a, const std::string& name)
 
 int run(const Arguments& a)
 {
+    if (const int status = assetgen::runAudioCommand(a.positional, a.options, a.unpacked); status >= 0)
+        return status;
     if (a.positional.size() == 3 && a.positional[0] == "datafile" && a.positional[1] == "cpglobal") {
         const assetgen::GlobalSources sources{option(a, "--assets"), option(a, "--main-font")};
         assetgen::AllegroSession allegro;
         assetgen::writeDatafile(a.positional[2], assetgen::buildGlobalDatafile(sources),
                                 a.unpacked ? assetgen::Packing::Unpacked : assetgen::Packing::Packed);
+        return 0;
+    }
+    if (a.positional.size() == 3 && a.positional[0] == "datafile" && a.positional[1] == "cpsprite") {
+        assetgen::AllegroSession allegro;
+        assetgen::writeDatafile(a.positional[2], assetgen::buildSpriteDatafile(option(a, "--assets")),
+                                a.unpacked ? assetgen::Packing::Unpacked : assetgen::Packing::Packed);
+        return 0;
+    }
+    if (a.positional.size() == 2 && a.positional[0] == "docs-sprites") {
+        assetgen::AllegroSession allegro;
+        assetgen::writeSpriteDocsPicture(option(a, "--sprites"), option(a, "--global"), a.positional[1]);
         return 0;
     }
     if (a.positional.size() == 2 && a.positional[0] == "docs-pictures") {
@@ -65,6 +83,7 @@ int run(const Arguments& a)
         return 0;
     }
     std::fputs(kUsage, stderr);
+    std::fputs(assetgen::kAudioUsage, stderr);
     return 2;
 }
 
