@@ -15,6 +15,7 @@
 #include "global_datafile.h"
 #include "sprites_datafile.h"
 #include "sprites_preview.h"
+#include "tiles_commands.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ int run(const Arguments& a)
 {
     if (const int status = assetgen::runAudioCommand(a.positional, a.options, a.unpacked); status >= 0)
         return status;
+    if (const int status = assetgen::runTileCommand(a.positional, a.options, a.unpacked); status >= 0) return status;
     if (a.positional.size() == 3 && a.positional[0] == "datafile" && a.positional[1] == "cpglobal") {
         const assetgen::GlobalSources sources{option(a, "--assets"), option(a, "--main-font")};
         assetgen::AllegroSession allegro;
@@ -84,6 +86,7 @@ int run(const Arguments& a)
     }
     std::fputs(kUsage, stderr);
     std::fputs(assetgen::kAudioUsage, stderr);
+    std::fputs(assetgen::kTileUsage, stderr);
     return 2;
 }
 

@@ -1,0 +1,16 @@
+# coopla-tool: the level text format in-process, and the executable as a
+# level designer runs it.
+target_sources(coopla_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/level_text_names_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level_text_reader_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level_text_roundtrip_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/showcase_group_test.cpp
+)
+target_link_libraries(coopla_tests PRIVATE coopla_level_text)
+target_compile_definitions(coopla_tests PRIVATE
+  COOPLA_SHOWCASE_TEXT="${CMAKE_SOURCE_DIR}/assets/levels/showcase.txt")
+
+add_test(NAME tools.coopla_tool_commands
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/coopla_tool_test.sh
+          $<TARGET_FILE:coopla-tool> ${COOPLA_GAME_DIR}/levels/showcase.pmg)
+set_tests_properties(tools.coopla_tool_commands PROPERTIES TIMEOUT 60)

@@ -1,0 +1,58 @@
+# The tile pictures: cptiles.dat and cptanim.dat (part of `datfiles`) and
+# docs/tiles.png, docs/tiles-recoloured.png (part of `docs-pictures`). The
+# tiles follow the paths of the game's tile catalogue, so the generator
+# links the game's core library.
+
+target_sources(coopla-assetgen-lib PRIVATE
+  lib/tiles_commands.cpp
+  lib/tiles_datafile.cpp
+  lib/tiles_egg_tiles.cpp
+  lib/tiles_faces.cpp
+  lib/tiles_interchanges.cpp
+  lib/tiles_junctions.cpp
+  lib/tiles_layout.cpp
+  lib/tiles_obstacles.cpp
+  lib/tiles_painter.cpp
+  lib/tiles_paths.cpp
+  lib/tiles_pictures.cpp
+  lib/tiles_pipes.cpp
+  lib/tiles_preview.cpp
+  lib/tiles_preview_levels.cpp
+  lib/tiles_preview_recoloured.cpp
+  lib/tiles_preview_squares.cpp
+  lib/tiles_preview_support.cpp
+  lib/tiles_routing.cpp
+  lib/tiles_special_parts.cpp
+  lib/tiles_taps.cpp
+)
+target_link_libraries(coopla-assetgen-lib PUBLIC coopla_core)
+
+set(COOPLA_TILE_DATAFILE ${COOPLA_DATFILES_DIR}/cptiles.dat)
+set(COOPLA_TILE_ANIMATION_DATAFILE ${COOPLA_DATFILES_DIR}/cptanim.dat)
+file(GLOB COOPLA_TILE_SOURCES CONFIGURE_DEPENDS
+  ${COOPLA_ASSETS_DIR}/tiles/*.txt ${COOPLA_ASSETS_DIR}/tiles/pictures/*.txt)
+
+add_custom_command(
+  OUTPUT ${COOPLA_TILE_DATAFILE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${COOPLA_DATFILES_DIR}
+  COMMAND coopla-assetgen datafile cptiles ${COOPLA_TILE_DATAFILE} --assets ${COOPLA_ASSETS_DIR}
+  DEPENDS coopla-assetgen ${COOPLA_TILE_SOURCES}
+  COMMENT "Generating datfiles/cptiles.dat"
+  VERBATIM)
+add_custom_command(
+  OUTPUT ${COOPLA_TILE_ANIMATION_DATAFILE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${COOPLA_DATFILES_DIR}
+  COMMAND coopla-assetgen datafile cptanim ${COOPLA_TILE_ANIMATION_DATAFILE}
+  DEPENDS coopla-assetgen
+  COMMENT "Generating datfiles/cptanim.dat"
+  VERBATIM)
+add_custom_target(tile-datafiles DEPENDS ${COOPLA_TILE_DATAFILE} ${COOPLA_TILE_ANIMATION_DATAFILE})
+add_dependencies(datfiles tile-datafiles)
+
+add_custom_target(docs-pictures-tiles
+  COMMAND coopla-assetgen docs-tiles ${COOPLA_REPO_DIR}/docs --global ${COOPLA_GLOBAL_DATAFILE}
+          --tiles ${COOPLA_TILE_DATAFILE} --tile-animations ${COOPLA_TILE_ANIMATION_DATAFILE}
+  DEPENDS datfiles ${COOPLA_GLOBAL_DATAFILE} ${COOPLA_TILE_DATAFILE} ${COOPLA_TILE_ANIMATION_DATAFILE}
+  COMMENT "Drawing the tile contact sheets into docs/"
+  VERBATIM)
+add_dependencies(docs-pictures docs-pictures-tiles)
