@@ -1,4 +1,27 @@
 target_sources(coopla_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/animation_sets.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/effect_kind.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/effect_pool.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/effect_update.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_link.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_random.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_sound.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_state.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/layer_openings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level_clock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/movement.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/object_list.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/object_turns.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pixel_mask.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/radioactive_colours.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sprite_animation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sprite_builder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sprite_data.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sprite_layout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sprite_pool.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/square_behaviour.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/square_crossing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/square_registration.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/status_counters.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/synthetic_sprites.cpp
 )

@@ -1,5 +1,58 @@
 #include "sprite_data.h"
 
-// Sprite frames and masks arrive with the game objects.
-ResultCode InitSprites() { return RESULT_OK; }
-void ShutdownSprites() {}
+#include <allegro.h>
+#include <memory>
+#include <new>
+
+#include "../app/display.h"
+#include "../app/loaders.h"
+#include "sprite_builder.h"
+#include "synthetic_sprites.h"
+
+namespace {
+
+struct LoadedSprites {
+    DATAFILE* datafile = nullptr;
+    std::unique_ptr<SpriteData> sprites;
+};
+
+LoadedSprites gLoaded;
+const SpriteData* gInstalled = nullptr;
+
+} // namespace
+
+ResultCode InitSprites()
+{
+    ShowProgress("Loading sprite data.");
+    if (const ResultCode code = LoadDatafile("datfiles/cpsprite.dat", &gLoaded.datafile); code < 0) return code;
+    gLoaded.sprites.reset(new (std::nothrow) SpriteData);
+    if (!gLoaded.sprites) return ERR_NO_MEMORY;
+    if (const ResultCode code = BuildSpriteDataFromDatafile(gLoaded.datafile, gLoaded.sprites.get()); code < 0)
+        return code;
+    InstallSprites(gLoaded.sprites.get());
+    return RESULT_OK;
+}
+
+void ShutdownSprites()
+{
+    InstallSprites(nullptr);
+    // The frames are cut from the datafile's pictures: they go first.
+    gLoaded.sprites.reset();
+    if (gLoaded.datafile) FreeDatafile(gLoaded.datafile);
+    gLoaded.datafile = nullptr;
+}
+
+const SpriteData& Sprites() { return gInstalled ? *gInstalled : SyntheticSprites(); }
+
+void InstallSprites(const SpriteData* sprites) { gInstalled = sprites; }
+
+const SpriteData& SyntheticSprites()
+{
+    // Never freed: it may be in use until the process ends.
+    static const SpriteData* synthetic = [] {
+        auto* made = new SpriteData;
+        BuildSyntheticSprites(made);
+        return made;
+    }();
+    return *synthetic;
+}

@@ -1,0 +1,100 @@
+// A game object: anything that moves through the pipes (fowl and eggs of
+// both species). Objects live in the sprite pool and are listed in the
+// object lists of the squares their picture covers.
+#pragma once
+
+#include <cstdint>
+
+#include "../level/directions.h"
+#include "../level/pipe_paths.h"
+#include "animation_sets.h"
+#include "object_kind.h"
+
+struct GameObject;
+struct RunningSquare;
+
+// Layer value of an object list: 0..3 a tile layer, kTopList drawn above
+// every layer, kNotListed not in any list.
+constexpr int kTopList = 4;
+constexpr int kObjectListCount = 5;
+constexpr int kNotListed = 127;
+
+// One membership of an object in one square's object list.
+struct ObjectLink {
+    ObjectLink* prev = nullptr;
+    ObjectLink* next = nullptr;
+    GameObject* owner = nullptr;
+    RunningSquare* square = nullptr; // null while not listed
+    int layer = kNotListed;
+
+    bool listed() const { return square != nullptr; }
+};
+
+enum ObjectActivity : std::int32_t {
+    Free = 0,
+    Moving = 1,
+    Fighting = 2,
+    Punching = 3,
+    Punched = 4,
+    MutuallyPunched = 5,
+    Laying = 6,
+    Incubating = 7,
+    Delayed = 8,
+};
+constexpr int kActivityCount = 9;
+
+// Sub-state of an activity; the names say which activity they belong to.
+enum ObjectPhase : std::int32_t {
+    PhaseNone = 0,
+    PhaseNormal = 1,        // Moving: normal; Incubating: waiting; Delayed: held
+    PhaseHatching = 2,      // Incubating
+    PhaseBoundForCentre = 3, // Moving: incubator, spacewarp or exit ahead; Delayed: being captured
+    PhaseJustArrived = 4,   // Moving: just hatched or warped; Delayed: being released
+    PhaseFrozen = 5,        // Moving: a bomb is going off under it
+    PhaseDoomed = 6,        // Moving: destroyed at the centre of the square
+};
+constexpr ObjectPhase PhaseCapturing = PhaseBoundForCentre;
+constexpr ObjectPhase PhaseReleasing = PhaseJustArrived;
+
+struct GameObject {
+    ObjectLink ownLink;
+    ObjectLink overlapLinks[3];
+    ObjectKind kind = kNoKind;
+    const ObjectAnimationSet* animation = nullptr;
+    Direction heading = NoDirection;
+    PipePath path = nullptr;
+    std::uint32_t pathStep = 0;
+    Fixed x = 0; // top-left of the frame, level pixels
+    Fixed y = 0;
+    int pixelX = 0;
+    int pixelY = 0;
+    int frameWidth = 0;
+    int frameHeight = 0;
+    std::uint32_t squareX = 0;
+    std::uint32_t squareY = 0;
+    int layer = 0;
+    ObjectActivity activity = Free;
+    ObjectPhase phase = PhaseNone;
+    std::uint32_t countdown = 0;
+    RunningSquare* currentSquare = nullptr;
+    GameObject* opponent = nullptr;
+    Direction direction = DirDown; // the drawn direction
+    const FrameStrip* frameSet = nullptr;
+    std::uint32_t frame = 0;
+    std::int32_t frameCountdown = 0;
+
+    // Raised each time the slot is freed, so that a stale reference (an
+    // effect's owner, say) can tell its object is gone.
+    std::uint32_t generation = 0;
+
+    bool inUse() const { return kind != kNoKind; }
+};
+
+// A reference that notices when its object has been removed.
+struct ObjectRef {
+    GameObject* object = nullptr;
+    std::uint32_t generation = 0;
+
+    static ObjectRef To(GameObject* o) { return o ? ObjectRef{o, o->generation} : ObjectRef{}; }
+    GameObject* get() const { return object && object->generation == generation && object->inUse() ? object : nullptr; }
+};

@@ -1,0 +1,10 @@
+#include "game_rules.h"
+
+#include "../app/level_view.h"
+#include "../audio/sound_effects.h"
+
+void PlaySoundInView(int slot, int levelX, int levelY)
+{
+    const ViewPoint at = LevelToView(levelX, levelY);
+    PlaySoundAt(slot, at.x, at.y);
+}

@@ -1,0 +1,110 @@
+#include "square_registration.h"
+
+#include <algorithm>
+
+#include "../level/pipe_paths.h"
+#include "../level/tile_catalogue.h"
+#include "game_state.h"
+#include "layer_openings.h"
+
+namespace {
+
+constexpr int kNoList = -1;
+constexpr int kSquareShift = 5; // 32 pixels
+
+struct Overlap {
+    RunningSquare* square = nullptr;
+    int list = kNoList;
+};
+
+// The corner the object's diagonal half-path touches: the corner it came in
+// by until the middle of the path, the corner it heads for after it.
+Direction CornerNear(const GameObject& object)
+{
+    if (!object.path) return NoDirection;
+    const Direction entryEdge = DirectionOfEdgePoint({object.path[0].x, object.path[0].y});
+    const Direction corner = object.pathStep < kCentreMarkerPoint ? entryEdge : object.heading;
+    return (DirectionBit(corner) & kDiagonalMask) ? corner : NoDirection;
+}
+
+// Which list of neighbour n (in direction d from the own square) shows the
+// object, or kNoList when the neighbour's pipe covers it there.
+int ListInNeighbour(const GameState& game, const GameObject& object, const RunningSquare& n, Direction d)
+{
+    const Direction corner = CornerNear(object);
+    const bool orthogonal = !(DirectionBit(d) & kDiagonalMask);
+    if (IsDirection(corner) && orthogonal && (HorizontalComponent(corner) == d || VerticalComponent(corner) == d)) {
+        // The neighbour's own corner at the meeting point.
+        const Direction theirs = (d == DirLeft || d == DirRight) ? MapDirection(kMirrorLeftRight, corner)
+                                                                 : MapDirection(kMirrorTopBottom, corner);
+        const int layer = FirstLayerOpening(game.tiles, *n.tiles, theirs);
+        if (layer == kNoLayer) return kTopList; // nothing crosses there
+        // A set bit: the neighbour's diagonal lies under the object's pipe.
+        return (n.tiles->corners & DirectionBit(theirs)) ? layer : kNoList;
+    }
+    const int layer = FirstLayerOpening(game.tiles, *n.tiles, Opposite(d));
+    return layer == kNoLayer ? kTopList : layer;
+}
+
+Direction DirectionTo(int dx, int dy)
+{
+    for (Direction d = 0; d < kDirectionCount; ++d) {
+        const DirectionStep s = StepOf(d);
+        if (s.dx == dx && s.dy == dy) return d;
+    }
+    return NoDirection;
+}
+
+void Relist(ObjectLink& link, RunningSquare* square, int list)
+{
+    if (link.square == square && link.layer == list) return;
+    if (link.square) link.square->dirty = true;
+    ListRemove(link);
+    if (square) {
+        ListAppend(square->list(list), link, *square, list);
+        square->dirty = true;
+    }
+}
+
+} // namespace
+
+void registerInSquares(GameState& game, GameObject& object)
+{
+    RunningSquare* own = game.squareAt(static_cast<int>(object.squareX), static_cast<int>(object.squareY));
+    if (!own) return;
+    Relist(object.ownLink, own, std::clamp(object.layer, 0, kLayerCount - 1));
+    own->dirty = true;
+
+    const int width = std::max(object.frameWidth, 1);
+    const int height = std::max(object.frameHeight, 1);
+    const int x0 = std::max({object.pixelX >> kSquareShift, own->x - 1, 0});
+    const int x1 = std::min({(object.pixelX + width - 1) >> kSquareShift, own->x + 1, game.width() - 1});
+    const int y0 = std::max({object.pixelY >> kSquareShift, own->y - 1, 0});
+    const int y1 = std::min({(object.pixelY + height - 1) >> kSquareShift, own->y + 1, game.height() - 1});
+
+    // Edge neighbours first, then the diagonal one: the first overlap is the
+    // one fights are looked for in.
+    Overlap wanted[3];
+    int count = 0;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const int dx = x - own->x;
+                const int dy = y - own->y;
+                const bool diagonal = dx != 0 && dy != 0;
+                if ((dx == 0 && dy == 0) || diagonal != (pass == 1) || count == 3) continue;
+                RunningSquare* n = game.squareAt(x, y);
+                const int list = ListInNeighbour(game, object, *n, DirectionTo(dx, dy));
+                if (list != kNoList) wanted[count++] = {n, list};
+            }
+    for (int i = 0; i < 3; ++i) {
+        Relist(object.overlapLinks[i], wanted[i].square, wanted[i].list);
+        if (wanted[i].square) wanted[i].square->dirty = true;
+    }
+}
+
+void unregisterFromSquares(GameObject& object)
+{
+    Relist(object.ownLink, nullptr, kNotListed);
+    for (ObjectLink& link : object.overlapLinks) Relist(link, nullptr, kNotListed);
+}
