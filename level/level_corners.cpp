@@ -129,6 +129,17 @@ CornerFlags CrossingCorners(const Level& level, int x, int y)
     return mask;
 }
 
+CornerFlags CoveredCorners(const Level& level, int x, int y)
+{
+    CornerFlags mask = 0;
+    if (!level.Contains(x, y)) return 0;
+    for (Direction n = 0; n < 4; ++n) {
+        const Diagonal own = OwnDiagonal(x, y, n);
+        if (level.Contains(own.b.x, own.b.y) && FormsPair(level, CrossingDiagonal(x, y, n))) mask |= DirectionBit(n);
+    }
+    return mask;
+}
+
 CornerFlags ToggleCorners(Level& level, int x, int y, CornerFlags mask)
 {
     const CornerFlags toggled = mask & CrossingCorners(level, x, y);

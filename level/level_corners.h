@@ -12,6 +12,9 @@ void CornersAfterPlacing(Level& level, int x, int y, ExitMask added);
 void CornersAfterRemoving(Level& level, int x, int y, ExitMask removed);
 // The corners of (x, y) where both diagonals form pairs (the ones a user may toggle).
 CornerFlags CrossingCorners(const Level& level, int x, int y);
+// The corners of (x, y) that a diagonal pipe of its neighbours passes over
+// (the bits placing that pipe sets when nothing crosses it there).
+CornerFlags CoveredCorners(const Level& level, int x, int y);
 // Flips which diagonal is on top at the crossings among `mask`; returns the
 // corners that changed.
 CornerFlags ToggleCorners(Level& level, int x, int y, CornerFlags mask);

@@ -12,9 +12,19 @@ target_sources(coopla_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/level.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_completeness.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_corners.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level_drawing_art.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level_drawing_boards.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level_drawing_corners.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level_drawing_cset.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level_drawing_layers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level_drawing_shadows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level_drawing_square.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_editing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_group.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_info.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level_overview.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level_picture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level_picture_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_pipe_laying.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_queries.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_resize.cpp

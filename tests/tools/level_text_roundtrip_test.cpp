@@ -162,6 +162,25 @@ TEST_P(CrossingRoundTrip, CornersFollowTheText)
 
 INSTANTIATE_TEST_SUITE_P(EitherPipeOnTop, CrossingRoundTrip, testing::Bool());
 
+// A diagonal pipe laid through a corner point covers its neighbours' corners;
+// a hand-written map without corners gets the same bits as laying it.
+TEST(LevelTextCorners, ADiagonalWithoutCrossingNeedsNoCornersInTheText)
+{
+    LevelGroup group;
+    ASSERT_EQ(NewGroup(group), RESULT_OK);
+    Level& level = *group.levels.front();
+    ASSERT_NE(PlaceObject(level, 2, 2, kPipeUpLeftDownRight, 0), kNoLayer);
+    ASSERT_NE(PlaceObject(level, 3, 3, kPipeUpLeftDownRight, 0), kNoLayer);
+    ASSERT_NE(level.Square(3, 2).corners, 0u);
+    ASSERT_NE(level.Square(2, 3).corners, 0u);
+
+    const std::string text = WriteLevelGroupText(group, std::nullopt);
+    EXPECT_EQ(text.find("corners:"), std::string::npos) << text;
+    const std::unique_ptr<LevelGroup> back = ReadBack(text);
+    ASSERT_TRUE(back);
+    EXPECT_SAME_GROUP(group, *back);
+}
+
 // What a file cannot hold: the reader gives empty layers type 0 and refuses
 // obstacles beyond 37.
 void MakeStorable(LevelGroup& group)

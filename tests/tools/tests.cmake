@@ -14,3 +14,9 @@ add_test(NAME tools.coopla_tool_commands
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/coopla_tool_test.sh
           $<TARGET_FILE:coopla-tool> ${COOPLA_GAME_DIR}/levels/showcase.pmg)
 set_tests_properties(tools.coopla_tool_commands PROPERTIES TIMEOUT 60)
+
+# render draws with the datafiles beside the tool.
+add_test(NAME tools.coopla_tool_render
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/render_test.sh
+          $<TARGET_FILE:coopla-tool> ${COOPLA_GAME_DIR}/levels/showcase.pmg)
+set_tests_properties(tools.coopla_tool_render PROPERTIES TIMEOUT 120)

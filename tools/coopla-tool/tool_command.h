@@ -31,6 +31,7 @@ CommandSpec DumpCommand();
 CommandSpec BuildCommand();
 CommandSpec CheckCommand();
 CommandSpec NamesCommand();
+CommandSpec RenderCommand();
 
 // Every command, in the order the help lists them.
 const std::vector<CommandSpec>& CommandTable();

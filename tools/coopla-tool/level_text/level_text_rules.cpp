@@ -72,5 +72,10 @@ std::optional<RuleBreak> FindRuleBreak(const Level& level)
 
 CornerFlags DefaultCorners(const Level& level, int x, int y)
 {
-    return CrossingCorners(level, x, y) & (DirectionBit(DirUpRight) | DirectionBit(DirDownLeft));
+    // Where one diagonal pipe passes a corner its neighbours' bits are set, as
+    // laying it in the construction set does; at a crossing the up-right to
+    // down-left pipe lies on top unless the text says otherwise.
+    const CornerFlags crossing = CrossingCorners(level, x, y);
+    return (CoveredCorners(level, x, y) & ~crossing) |
+           (crossing & (DirectionBit(DirUpRight) | DirectionBit(DirDownLeft)));
 }
