@@ -22,7 +22,7 @@ target_sources(coopla-assetgen-lib PRIVATE
   lib/tiles_preview_squares.cpp
   lib/tiles_preview_support.cpp
   lib/tiles_routing.cpp
-  lib/tiles_special_parts.cpp
+  lib/tiles_fittings.cpp
   lib/tiles_taps.cpp
 )
 target_link_libraries(coopla-assetgen-lib PUBLIC coopla_core)

@@ -5,7 +5,7 @@
 
 #include "tiles_colours.h"
 #include "tiles_paths.h"
-#include "tiles_special_parts.h"
+#include "tiles_fittings.h"
 #include "value_noise.h"
 
 namespace assetgen {

@@ -1,4 +1,4 @@
-#include "tiles_special_parts.h"
+#include "tiles_fittings.h"
 
 #include "tiles_colours.h"
 #include "tiles_paths.h"
