@@ -3,25 +3,56 @@ target_sources(coopla_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/effect_kind.cpp
   ${CMAKE_CURRENT_LIST_DIR}/effect_pool.cpp
   ${CMAKE_CURRENT_LIST_DIR}/effect_update.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/egg_rules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/encounter_fight.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_link.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_random.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_sound.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_state.cpp
   ${CMAKE_CURRENT_LIST_DIR}/layer_openings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_clock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level_ducks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level_music.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level_outcome.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level_rules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level_session.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level_speed.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level_tick.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level_time.cpp
   ${CMAKE_CURRENT_LIST_DIR}/movement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/object_list.cpp
   ${CMAKE_CURRENT_LIST_DIR}/object_turns.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pickup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pickup_bomb.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pixel_mask.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/player_input.cpp
   ${CMAKE_CURRENT_LIST_DIR}/radioactive_colours.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/replay_format.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/screen_sound.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sprite_animation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sprite_builder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sprite_data.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sprite_layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sprite_pool.cpp
   ${CMAKE_CURRENT_LIST_DIR}/square_behaviour.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/square_chooser.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/square_click.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/square_control_pipe.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/square_counter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/square_crossing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/square_dead_end.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/square_delay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/square_exit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/square_incubator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/square_interchange.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/square_lighting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/square_nest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/square_registration.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/square_separator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/square_spacewarp.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/square_splitter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/square_support.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/square_tap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/status_counters.cpp
   ${CMAKE_CURRENT_LIST_DIR}/synthetic_sprites.cpp
 )

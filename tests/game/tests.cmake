@@ -1,12 +1,25 @@
 target_sources(coopla_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/determinism_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/effect_update_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/encounter_fight_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_state_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level_frame_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level_outcome_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level_tick_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/movement_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/object_pools_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pickup_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pixel_mask_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/replay_format_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sprite_animation_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sprite_builder_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/square_chooser_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/square_delay_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/square_incubator_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/square_interchange_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/square_nest_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/square_registration_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/square_routing_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/square_taps_exits_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/status_counters_test.cpp
 )

@@ -20,3 +20,9 @@ add_test(NAME tools.coopla_tool_render
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/render_test.sh
           $<TARGET_FILE:coopla-tool> ${COOPLA_GAME_DIR}/levels/showcase.pmg)
 set_tests_properties(tools.coopla_tool_render PROPERTIES TIMEOUT 120)
+
+# play runs levels headless with the game's own level logic.
+add_test(NAME tools.coopla_tool_play
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/play_test.sh
+          $<TARGET_FILE:coopla-tool> ${COOPLA_GAME_DIR}/levels/showcase.pmg)
+set_tests_properties(tools.coopla_tool_play PROPERTIES TIMEOUT 120)

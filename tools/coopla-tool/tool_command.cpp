@@ -7,7 +7,7 @@
 const std::vector<CommandSpec>& CommandTable()
 {
     static const std::vector<CommandSpec> kCommands = {InfoCommand(), DumpCommand(), BuildCommand(), CheckCommand(),
-                                                       NamesCommand(), RenderCommand()};
+                                                       NamesCommand(), RenderCommand(), PlayCommand()};
     return kCommands;
 }
 

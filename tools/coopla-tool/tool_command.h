@@ -32,6 +32,7 @@ CommandSpec BuildCommand();
 CommandSpec CheckCommand();
 CommandSpec NamesCommand();
 CommandSpec RenderCommand();
+CommandSpec PlayCommand();
 
 // Every command, in the order the help lists them.
 const std::vector<CommandSpec>& CommandTable();

@@ -1,0 +1,146 @@
+// coopla-tool play: runs one level of a group to its end, headless, with the
+// game's own level logic, optionally fed with a replay of the player's
+// actions, and prints how it ended.
+#include <charconv>
+#include <cstdio>
+#include <string>
+
+#include "../tool_command.h"
+#include "../tool_io.h"
+#include "app/settings.h"
+#include "app/text_format.h"
+#include "game/level_rules.h"
+#include "game/level_tick.h"
+#include "game/replay_format.h"
+#include "game/sprite_data.h"
+#include "level/tile_catalogue.h"
+
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T* value)
+{
+    const char* end = text.data() + text.size();
+    const auto [at, problem] = std::from_chars(text.data(), end, *value);
+    return !text.empty() && problem == std::errc() && at == end;
+}
+
+bool KnownOutcome(const std::string& word)
+{
+    return word == "won" || word == "failed" || word == "timeout" || word == "quit" || word == "running";
+}
+
+std::string CounterList(const StatusCounters& counters, CounterSide side)
+{
+    std::string out;
+    for (int i = 0; i < kCounterCount; ++i)
+        out += FormatText(i ? ",%u" : "%u", counterGet(counters, side, i));
+    return out;
+}
+
+// "OUTCOME ticks=T time=M:SS remaining=R chickens=... ducks=..."
+std::string FinalLine(const LevelSession& session)
+{
+    const LevelClock& clock = session.clock();
+    const StatusCounters& counters = session.game().counters;
+    return FormatText("%s ticks=%u time=%s remaining=%u chickens=%s ducks=%s\n", OutcomeWord(session.outcome),
+                      session.ticksRun, RemainingTimeText(clock).c_str(), clock.remainingTime,
+                      CounterList(counters, ChickenSide).c_str(), CounterList(counters, DuckSide).c_str());
+}
+
+int RunPlay(const ParsedArguments& arguments)
+{
+    const std::string& path = arguments.positional.front();
+    unsigned levelNumber = 0;
+    if (!ParseNumber(arguments.Value("level").value_or(""), &levelNumber) || levelNumber == 0)
+        return ReportUsage("play", "--level is a level number from 1");
+    std::optional<std::uint64_t> seed;
+    if (const auto value = arguments.Value("seed")) {
+        std::uint64_t parsed = 0;
+        if (!ParseNumber(*value, &parsed)) return ReportUsage("play", "--seed is a number");
+        seed = parsed;
+    }
+    std::uint32_t maxTicks = 0;
+    if (const auto value = arguments.Value("max-ticks"))
+        if (!ParseNumber(*value, &maxTicks) || maxTicks == 0)
+            return ReportUsage("play", "--max-ticks is a number from 1");
+    const std::string expect = arguments.Value("expect").value_or("");
+    if (!expect.empty() && !KnownOutcome(expect))
+        return ReportUsage("play", "--expect is one of won, failed, timeout, quit, running");
+
+    Replay replay;
+    if (const auto inputs = arguments.Value("inputs")) {
+        std::string text;
+        if (const ResultCode code = ReadWholeFile(*inputs, &text); code < 0) return ReportFailure(*inputs, code);
+        std::string error;
+        if (!ReadReplay(text, &replay, &error)) {
+            ReportMessage(*inputs + ": " + error);
+            return kExitFailure;
+        }
+    }
+
+    PmgReadResult read;
+    if (!LoadGroupFile(path, &read)) return kExitFailure;
+    const Level* level = LevelAt(*read.group, levelNumber - 1);
+    if (!level) {
+        ReportMessage(FormatText("%s: there is no level %u (the group has %zu)", path.c_str(), levelNumber,
+                                 read.group->levels.size()));
+        return kExitFailure;
+    }
+
+    // Headless: built-in tiles, drawn-in-memory sprites, no sound or music.
+    settings::enablesoundeffects = 0;
+    settings::enablemusic = 0;
+    LevelSetup setup;
+    setup.rules = MakeLevelRules();
+    setup.rules.game.playSound = nullptr;
+    setup.seed = seed.value_or(replay.seed.value_or(0));
+    setup.sprites = &SyntheticSprites();
+    setup.tiles = &BuiltInTiles();
+    std::unique_ptr<LevelSession> session;
+    if (const ResultCode code = LevelSession::Start(*level, setup, &session); code < 0)
+        return ReportFailure(FormatText("%s: level %u", path.c_str(), levelNumber), code);
+
+    ReplayPlayer player(replay);
+    session->input = &player;
+    session->tickLimit = maxTicks;
+    // One display tick a frame, as the game at its full frame rate.
+    while (!session->ended && (maxTicks == 0 || session->ticksRun < maxTicks)) {
+        BeginFrameInput(*session);
+        RunFrame(*session, 1);
+    }
+    CloseLevel(*session);
+
+    std::fputs(FinalLine(*session).c_str(), stdout);
+    if (!expect.empty() && expect != OutcomeWord(session->outcome)) {
+        ReportMessage("expected " + expect + ", the level ended " + OutcomeWord(session->outcome));
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+
+} // namespace
+
+CommandSpec PlayCommand()
+{
+    return {"play",
+            "Play a level to its end, headless, and print the outcome.",
+            "play FILE.pmg --level N [--seed S] [--inputs FILE] [--max-ticks T] [--expect OUTCOME]",
+            "Runs level N of the group with the game's own level logic at the level's\n"
+            "speed, without a window, sound or music, and prints one line:\n"
+            "  OUTCOME ticks=T time=M:SS remaining=R chickens=C0,...,C12 ducks=D0,...,D12\n"
+            "OUTCOME is won, failed, timeout or quit (running when --max-ticks stopped\n"
+            "it first), T the simulation ticks run, R the remaining time in ticks, and\n"
+            "the counters are the status counters of each side. The same level, seed\n"
+            "and inputs always give the same line. --inputs reads a replay of the\n"
+            "player's actions (docs/replay-format.md); its seed line is used unless\n"
+            "--seed is given (default 0).\n",
+            {{"level", 'l', "N", "the level to play, from 1"},
+             {"seed", 's', "S", "the random seed"},
+             {"inputs", 'i', "FILE", "a replay of the player's actions"},
+             {"max-ticks", 0, "T", "stop after T simulation ticks"},
+             {"expect", 0, "OUTCOME", "exit with a failure unless the level ends so"}},
+            1,
+            1,
+            RunPlay};
+}
