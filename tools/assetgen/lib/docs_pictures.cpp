@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "allegro_handles.h"
 #include "global_datafile.h"
 #include "png_writer.h"
 
@@ -22,21 +23,6 @@ constexpr int kYellow = 7;
 constexpr int kGreyLightVery = 129;
 constexpr int kGreyDarkVery = 139;
 
-struct DatafileDeleter {
-    void operator()(DATAFILE* d) const { unload_datafile(d); }
-};
-struct BitmapDeleter {
-    void operator()(BITMAP* b) const { destroy_bitmap(b); }
-};
-using BitmapPtr = std::unique_ptr<BITMAP, BitmapDeleter>;
-
-BitmapPtr makeBitmap(int w, int h, int colour)
-{
-    BitmapPtr bmp(create_bitmap_ex(8, w, h));
-    if (!bmp) throw std::runtime_error("cannot create a bitmap");
-    clear_to_color(bmp.get(), colour);
-    return bmp;
-}
 
 Palette toPalette(const RGB* pal)
 {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "allegro_handles.h"
 #include "global_datafile.h"
 #include "png_writer.h"
 #include "sprites_layout.h"
@@ -25,22 +26,6 @@ constexpr int kMargin = 8;
 constexpr int kFramesX = 200;  // where the frames of a row start
 constexpr int kGap = 3;
 
-struct DatafileDeleter {
-    void operator()(DATAFILE* d) const { unload_datafile(d); }
-};
-using DatafilePtr = std::unique_ptr<DATAFILE, DatafileDeleter>;
-struct BitmapDeleter {
-    void operator()(BITMAP* b) const { destroy_bitmap(b); }
-};
-using BitmapPtr = std::unique_ptr<BITMAP, BitmapDeleter>;
-
-BitmapPtr makeBitmap(int w, int h, int colour)
-{
-    BitmapPtr bmp(create_bitmap_ex(8, w, h));
-    if (!bmp) throw std::runtime_error("cannot create a bitmap");
-    clear_to_color(bmp.get(), colour);
-    return bmp;
-}
 
 DatafilePtr load(const std::filesystem::path& path)
 {

@@ -26,13 +26,6 @@ DatafilePtr loadDatafile(const std::filesystem::path& path, int bitmapsNeeded)
     return data;
 }
 
-BitmapPtr makeBitmap(int w, int h, int colour)
-{
-    BitmapPtr bmp(create_bitmap_ex(8, w, h));
-    if (!bmp) throw std::runtime_error("cannot create a bitmap");
-    clear_to_color(bmp.get(), colour);
-    return bmp;
-}
 
 BITMAP* bitmapOf(DATAFILE* datafile, int object) { return static_cast<BITMAP*>(datafile[object].dat); }
 

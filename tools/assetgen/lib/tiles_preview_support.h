@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 
+#include "allegro_handles.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,17 +13,11 @@ namespace assetgen::tilepreview {
 // Allegro pieces shared by the tile previews: they draw from the built
 // datafiles the way the game does, with the game's colour-remap map.
 
-struct DatafileDeleter {
-    void operator()(DATAFILE* d) const { unload_datafile(d); }
-};
-using DatafilePtr = std::unique_ptr<DATAFILE, DatafileDeleter>;
-struct BitmapDeleter {
-    void operator()(BITMAP* b) const { destroy_bitmap(b); }
-};
-using BitmapPtr = std::unique_ptr<BITMAP, BitmapDeleter>;
+using assetgen::BitmapPtr;
+using assetgen::DatafilePtr;
+using assetgen::makeBitmap;
 
 DatafilePtr loadDatafile(const std::filesystem::path& path, int bitmapsNeeded);
-BitmapPtr makeBitmap(int w, int h, int colour);
 BITMAP* bitmapOf(DATAFILE* datafile, int object);
 
 // What the previews draw with: the standard palette, the fonts and the
