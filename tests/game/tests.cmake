@@ -7,6 +7,7 @@ target_sources(coopla_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/level_outcome_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_tick_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/movement_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/no_allocation_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/object_pools_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pickup_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pixel_mask_test.cpp

@@ -38,7 +38,7 @@ run "$tool" play "$showcase" --level 1 --max-ticks 100 --expect won
 check "--expect fails on another outcome (status $status)" '[ $status -eq 1 ] && [[ "$out" == *"expected won"* ]]'
 
 # Every showcase level runs to its end, the same way twice.
-for n in 1 2 3 4 5 6; do
+for n in 1 2 3 4 5 6 7; do
   run "$tool" play "$showcase" --level $n --seed 42
   first=$out; first_status=$status
   check "showcase level $n ends (status $status)" '[ $status -eq 0 ] && [[ "$out" =~ $final_line ]] && [[ "$out" != running* ]]'

@@ -26,3 +26,10 @@ add_test(NAME tools.coopla_tool_play
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/play_test.sh
           $<TARGET_FILE:coopla-tool> ${COOPLA_GAME_DIR}/levels/showcase.pmg)
 set_tests_properties(tools.coopla_tool_play PROPERTIES TIMEOUT 120)
+
+# Showcase level 7 needs the player: won with its replay, not without.
+add_test(NAME tools.showcase_level7_replay
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/showcase_replay_test.sh
+          $<TARGET_FILE:coopla-tool> ${COOPLA_GAME_DIR}/levels/showcase.pmg
+          ${CMAKE_SOURCE_DIR}/assets/levels/showcase-level7.replay)
+set_tests_properties(tools.showcase_level7_replay PROPERTIES TIMEOUT 60)

@@ -1,0 +1,117 @@
+// A running level allocates nothing: everything it needs is made when it
+// starts. Global operator new is replaced here by a counter that forwards to
+// malloc; it only counts while a test has switched it on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <new>
+#include <sstream>
+
+#include "game/level_rules.h"
+#include "game/square_click.h"
+#include "level_session_util.h"
+#include "level_text/level_text_reader.h"
+
+namespace {
+
+std::atomic<bool> countingAllocations{false};
+std::atomic<long> allocationsSeen{0};
+
+void* CountedAllocation(std::size_t size)
+{
+    if (countingAllocations.load(std::memory_order_relaxed)) allocationsSeen.fetch_add(1);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+
+void* CountedAlignedAllocation(std::size_t size, std::align_val_t align)
+{
+    if (countingAllocations.load(std::memory_order_relaxed)) allocationsSeen.fetch_add(1);
+    const std::size_t alignment = static_cast<std::size_t>(align);
+    const std::size_t rounded = (size + alignment - 1) / alignment * alignment;
+    if (void* p = std::aligned_alloc(alignment, rounded ? rounded : alignment)) return p;
+    throw std::bad_alloc();
+}
+
+} // namespace
+
+void* operator new(std::size_t size) { return CountedAllocation(size); }
+void* operator new[](std::size_t size) { return CountedAllocation(size); }
+void* operator new(std::size_t size, std::align_val_t align) { return CountedAlignedAllocation(size, align); }
+void* operator new[](std::size_t size, std::align_val_t align) { return CountedAlignedAllocation(size, align); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+std::unique_ptr<LevelGroup> ReadShowcaseGroup()
+{
+    std::ifstream in(COOPLA_SHOWCASE_TEXT);
+    std::stringstream text;
+    text << in.rdbuf();
+    LevelText parsed;
+    LevelTextError error;
+    EXPECT_TRUE(ReadLevelGroupText(text.str(), &parsed, &error)) << DescribeTextError(error);
+    return std::move(parsed.group);
+}
+
+class NoAllocationTest : public GameTest {};
+
+// Every showcase level (taps, eggs, nests, incubators, delays, fights,
+// pickups and their effects) played with the full rules and a click on every
+// square now and then, so that interchanges switch and delays let go.
+TEST_F(NoAllocationTest, RunningShowcaseLevelsAllocatesNothing)
+{
+    const std::unique_ptr<LevelGroup> group = ReadShowcaseGroup();
+    ASSERT_TRUE(group);
+    ASSERT_FALSE(group->levels.empty());
+    for (const std::unique_ptr<Level>& level : group->levels) {
+        LevelSetup setup = HeadlessLevelSetup(3);
+        setup.rules = MakeLevelRules();
+        setup.rules.game.playSound = nullptr;
+        auto session = StartSession(*level, setup);
+        ASSERT_TRUE(session);
+        GameState& game = session->game();
+
+        std::uint32_t objectsSeen = 0;
+        allocationsSeen = 0;
+        countingAllocations = true;
+        for (int frame = 0; frame < 6000 && !session->ended; ++frame) {
+            BeginFrameInput(*session);
+            if (frame % 97 == 0)
+                for (RunningSquare& square : game.squares) clickSquare(game, square);
+            const long before = allocationsSeen.load();
+            RunFrame(*session, 3);
+            // The level's end writes its message: that is after play.
+            if (session->ended) allocationsSeen = before;
+            objectsSeen = std::max(objectsSeen, game.objects.count);
+        }
+        countingAllocations = false;
+
+        EXPECT_EQ(allocationsSeen.load(), 0) << level->name.value_or("?");
+        EXPECT_GT(objectsSeen, 0u) << level->name.value_or("?");
+        CloseLevel(*session);
+    }
+}
+
+// The counter itself works, or a zero above would prove nothing.
+TEST_F(NoAllocationTest, CounterSeesAnAllocation)
+{
+    allocationsSeen = 0;
+    countingAllocations = true;
+    auto* made = new int(1);
+    countingAllocations = false;
+    delete made;
+    EXPECT_EQ(allocationsSeen.load(), 1);
+}
+
+} // namespace
