@@ -6,15 +6,7 @@ set -u
 tool=$1
 showcase=$2
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail=0
-check() { # description, condition
-  if eval "$2"; then echo "ok: $1"; else echo "FAILED: $1"; echo "--- output:"; echo "$out"; fail=1; fi
-}
-run() { # command...: sets out (stdout and stderr) and status
-  out=$("$@" 2>&1); status=$?
-}
+. "$(dirname "$0")/check_lib.sh"
 final_line='^(won|failed|timeout|quit|running) ticks=[0-9]+ time=[0-9]+:[0-9][0-9] remaining=[0-9]+ chickens=([0-9]+,){12}[0-9]+ ducks=([0-9]+,){12}[0-9]+$'
 
 [ -f "$showcase" ] || { echo "FAILED: $showcase has not been built"; exit 1; }

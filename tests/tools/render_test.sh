@@ -6,15 +6,7 @@ set -u
 tool=$1
 showcase=$2
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail=0
-check() { # description, condition
-  if eval "$2"; then echo "ok: $1"; else echo "FAILED: $1"; echo "--- output:"; echo "$out"; fail=1; fi
-}
-run() { # command...: sets out (stdout and stderr) and status
-  out=$("$@" 2>&1); status=$?
-}
+. "$(dirname "$0")/check_lib.sh"
 # "<width> <height> <colour type>" from a PNG's header.
 png_header() {
   [ "$(od -An -tx1 -N8 "$1" | tr -d ' \n')" = "89504e470d0a1a0a" ] || { echo "not a PNG"; return; }

@@ -5,15 +5,13 @@ set -u
 tool=$1
 showcase=$2
 replay=$3
-fail=0
+. "$(dirname "$0")/check_lib.sh"
 [ -f "$showcase" ] || { echo "FAILED: $showcase has not been built"; exit 1; }
 
-out=$("$tool" play "$showcase" --level 7 --expect won 2>&1); status=$?
-if [ $status -eq 1 ] && [[ "$out" != won* ]]; then echo "ok: level 7 is not won without inputs"
-else echo "FAILED: level 7 without inputs (status $status)"; echo "$out"; fail=1; fi
+run "$tool" play "$showcase" --level 7 --expect won
+check "level 7 is not won without inputs (status $status)" '[ $status -eq 1 ] && [[ "$out" != won* ]]'
 
-out=$("$tool" play "$showcase" --level 7 --inputs "$replay" --expect won 2>&1); status=$?
-if [ $status -eq 0 ] && [[ "$out" == won* ]]; then echo "ok: level 7 is won with its replay"
-else echo "FAILED: level 7 with its replay (status $status)"; echo "$out"; fail=1; fi
+run "$tool" play "$showcase" --level 7 --inputs "$replay" --expect won
+check "level 7 is won with its replay (status $status)" '[ $status -eq 0 ] && [[ "$out" == won* ]]'
 
 exit $fail
