@@ -15,4 +15,5 @@ target_sources(coopla_tests PRIVATE
 # The real window: started under the display that 'make test' provides.
 add_test(NAME app.window_opens_and_shows_progress
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/window_smoke_test.sh ${COOPLA_GAME_DIR})
-set_tests_properties(app.window_opens_and_shows_progress PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
+# Runs alone: freezing the program for its screenshot can hold up other X clients.
+set_tests_properties(app.window_opens_and_shows_progress PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE)

@@ -33,11 +33,13 @@ capture_run() {
   pid=$!
   local best="" info id size colours
   while kill -0 "$pid" 2>/dev/null; do
-    info=$(xwininfo -name "$title" 2>/dev/null) || continue
+    info=$(timeout 5 xwininfo -name "$title" 2>/dev/null) || continue
     kill -STOP "$pid" 2>/dev/null || break
     id=$(awk '/Window id:/ {print $4}' <<<"$info")
     size=$(awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}' <<<"$info")
-    if import -window "$id" "$work/shot.png" 2>/dev/null; then
+    # Frozen while it holds an X server grab, the program would block every
+    # other client, the capture too: never wait on it for long.
+    if timeout 5 import -window "$id" "$work/shot.png" 2>/dev/null; then
       colours=$(convert "$work/shot.png" -format '%k' info: 2>/dev/null)
       best="$size ${colours:-0}"
     fi
@@ -68,6 +70,6 @@ check "the window was seen (attempts: $attempt)" '[ "$size" != none ]'
 check "the window is 1280x960 (got $size)" '[ "$size" = 1280x960 ]'
 check "the window shows text, not one flat colour ($colours colours)" '[ "$colours" -gt 1 ]'
 check "the program closes with status 0 (status $status)" '[ "$status" -eq 0 ]'
-check "no window is left behind" '! xwininfo -name "$title" >/dev/null 2>&1'
+check "no window is left behind" '! timeout 5 xwininfo -name "$title" >/dev/null 2>&1'
 echo "--- program output:"; cat "$work/out.txt"
 exit $fail

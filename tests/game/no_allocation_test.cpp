@@ -6,14 +6,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
-#include <fstream>
 #include <new>
-#include <sstream>
 
 #include "game/level_rules.h"
 #include "game/square_click.h"
 #include "level_session_util.h"
-#include "level_text/level_text_reader.h"
+#include "tools/showcase_text.h"
 
 namespace {
 
@@ -52,17 +50,6 @@ void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::fre
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
-
-std::unique_ptr<LevelGroup> ReadShowcaseGroup()
-{
-    std::ifstream in(COOPLA_SHOWCASE_TEXT);
-    std::stringstream text;
-    text << in.rdbuf();
-    LevelText parsed;
-    LevelTextError error;
-    EXPECT_TRUE(ReadLevelGroupText(text.str(), &parsed, &error)) << DescribeTextError(error);
-    return std::move(parsed.group);
-}
 
 class NoAllocationTest : public GameTest {};
 

@@ -2,27 +2,15 @@
 // game's tests: it must stay complete and keep every tile and obstacle.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "level/level_completeness.h"
 #include "level/level_editing.h"
 #include "level_text/level_text_reader.h"
 #include "level_text/level_text_rules.h"
+#include "tools/showcase_text.h"
 
 namespace {
-
-std::unique_ptr<LevelGroup> ReadShowcase()
-{
-    std::ifstream in(COOPLA_SHOWCASE_TEXT);
-    std::stringstream text;
-    text << in.rdbuf();
-    LevelText parsed;
-    LevelTextError error;
-    EXPECT_TRUE(ReadLevelGroupText(text.str(), &parsed, &error)) << DescribeTextError(error);
-    return std::move(parsed.group);
-}
 
 struct Holdings {
     std::set<std::pair<TileIndex, TileType>> layers;
@@ -50,7 +38,7 @@ Holdings HoldingsOf(const LevelGroup& group)
 
 TEST(ShowcaseGroup, EveryLevelIsCompleteNamedAndKeepsTheRules)
 {
-    const std::unique_ptr<LevelGroup> group = ReadShowcase();
+    const std::unique_ptr<LevelGroup> group = ReadShowcaseGroup();
     ASSERT_TRUE(group);
     EXPECT_GE(group->levels.size(), 2u);
     std::set<std::string> names;
@@ -73,7 +61,7 @@ struct Family {
 
 TEST(ShowcaseGroup, HoldsEveryTileKindInEveryType)
 {
-    const std::unique_ptr<LevelGroup> group = ReadShowcase();
+    const std::unique_ptr<LevelGroup> group = ReadShowcaseGroup();
     ASSERT_TRUE(group);
     const Holdings holdings = HoldingsOf(*group);
     for (TileIndex pipe = kFirstPipe; pipe <= kLastPipe; ++pipe)
@@ -110,7 +98,7 @@ TEST(ShowcaseGroup, HoldsEveryTileKindInEveryType)
 
 TEST(ShowcaseGroup, HoldsEveryObstacle)
 {
-    const std::unique_ptr<LevelGroup> group = ReadShowcase();
+    const std::unique_ptr<LevelGroup> group = ReadShowcaseGroup();
     ASSERT_TRUE(group);
     const Holdings holdings = HoldingsOf(*group);
     for (ObstacleCode code = 1; code <= kLastObstacle; ++code)
