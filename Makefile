@@ -1,9 +1,10 @@
 # make run: install what is missing, build, start the game.
 # make test: install what is missing, build, run every test.
+# make bench: build, then time the simulation (docs/benchmarks.md).
 BUILD_DIR ?= build
 JOBS ?= 2
 
-.PHONY: all deps build run test clean
+.PHONY: all deps build run test bench clean
 
 all: build
 
@@ -19,6 +20,9 @@ run: build
 
 test: build
 	scripts/run-tests.sh $(BUILD_DIR)
+
+bench: build
+	$(BUILD_DIR)/benchmarks/coopla_benchmarks
 
 clean:
 	rm -rf $(BUILD_DIR)

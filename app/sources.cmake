@@ -21,6 +21,7 @@ target_sources(coopla_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/presentation_choice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/process_hooks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/program.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/program_random.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw_input.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screen_mode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screen_presenter.cpp

@@ -34,9 +34,15 @@ bool CanBeAttacked(const GameObject& mover, const GameObject& other)
     return Touches(mover, other);
 }
 
+// Most lists hold fowl of one species only: no need to look at each.
+bool MayMeetOpponent(const ObjectLink& link, const GameObject& mover)
+{
+    return link.listed() && link.square->list(link.layer).holdsOpponentsOf(mover.kind);
+}
+
 GameObject* FirstOpponentIn(const ObjectLink& link, const GameObject& mover)
 {
-    if (!link.listed()) return nullptr;
+    if (!MayMeetOpponent(link, mover)) return nullptr;
     GameObject* found = nullptr;
     ForEachListed(link.square->list(link.layer), [&](GameObject& other) {
         if (CanBeAttacked(mover, other)) found = &other;
@@ -170,6 +176,7 @@ void LookForFight(GameState& game, GameObject& mover)
 {
     if (!mover.inUse() || mover.activity != Moving || IsEgg(mover.kind)) return;
     if (mover.phase == PhaseFrozen || mover.phase == PhaseDoomed) return;
+    if (!MayMeetOpponent(mover.ownLink, mover) && !MayMeetOpponent(mover.overlapLinks[0], mover)) return;
     GameObject* opponent = FirstOpponentIn(mover.ownLink, mover);
     if (!opponent) opponent = FirstOpponentIn(mover.overlapLinks[0], mover);
     if (!opponent) return;

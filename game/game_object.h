@@ -26,7 +26,9 @@ struct ObjectLink {
     GameObject* owner = nullptr;
     RunningSquare* square = nullptr; // null while not listed
     int layer = kNotListed;
+    std::int8_t countedAs = kNotCounted; // the fowl count of its list it adds to
 
+    static constexpr std::int8_t kNotCounted = -1;
     bool listed() const { return square != nullptr; }
 };
 
@@ -56,9 +58,21 @@ enum ObjectPhase : std::int32_t {
 constexpr ObjectPhase PhaseCapturing = PhaseBoundForCentre;
 constexpr ObjectPhase PhaseReleasing = PhaseJustArrived;
 
+// Everything the square lists of an object were chosen from, besides the
+// tiles of the level (which stay as they are while it runs).
+struct SquareListing {
+    std::int32_t ownX = -1, ownY = -1;
+    std::int32_t x0 = 0, x1 = 0, y0 = 0, y1 = 0; // the squares its picture covers
+    std::int8_t layer = 0;
+    std::int8_t corner = -1; // the diagonal corner its path touches
+
+    bool operator==(const SquareListing&) const = default;
+};
+
 struct GameObject {
     ObjectLink ownLink;
     ObjectLink overlapLinks[3];
+    SquareListing listedAs;
     ObjectKind kind = kNoKind;
     const ObjectAnimationSet* animation = nullptr;
     Direction heading = NoDirection;

@@ -52,31 +52,6 @@ bool StandsOnTopLayer(const GameObject& object)
 
 } // namespace
 
-namespace {
-
-// What the square lists of an object depend on.
-struct RegisteredAs {
-    unsigned squareX, squareY;
-    int layer, pixelX, pixelY, frameWidth, frameHeight;
-    unsigned pathStep;
-    const void* path;
-    int heading, activity, phase, kind;
-
-    static RegisteredAs Of(const GameObject& o)
-    {
-        return {o.squareX,     o.squareY,
-                o.layer,       o.pixelX,
-                o.pixelY,      o.frameWidth,
-                o.frameHeight, o.pathStep,
-                o.path,        static_cast<int>(o.heading),
-                static_cast<int>(o.activity), static_cast<int>(o.phase),
-                static_cast<int>(o.kind)};
-    }
-    bool operator==(const RegisteredAs&) const = default;
-};
-
-} // namespace
-
 void moveObject(GameState& game, GameObject& object)
 {
     if (!object.path) return;
@@ -110,15 +85,12 @@ void moveObject(GameState& game, GameObject& object)
     if (object.activity == Moving) {
         chooseDirection(object, oldX, oldY, steps);
         registerInSquares(game, object);
-        const RegisteredAs registered = RegisteredAs::Of(object);
         if (IsFowl(object.kind) && object.phase != PhaseFrozen && object.phase != PhaseDoomed &&
             game.rules.lookForFight) {
             game.rules.lookForFight(game, object);
             if (Removed(object, generation)) return;
         }
-        // Registering is the costliest part of a move: only repeat it when
-        // the fight changed what it depends on.
-        if (registered == RegisteredAs::Of(object)) return;
+        if (object.activity == Moving) return; // no fight began: the lists are up to date
     }
     registerInSquares(game, object);
 }

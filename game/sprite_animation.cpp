@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "../app/settings.h"
+#include "object_list.h"
 
 namespace {
 
@@ -16,19 +17,6 @@ const FrameStrip* StripOf(const ObjectAnimationSet* set, Direction d)
 }
 
 } // namespace
-
-Fixed HotspotX(const GameObject& object) { return object.animation ? object.animation->hotspotX[Index(object.direction)] : 0; }
-Fixed HotspotY(const GameObject& object) { return object.animation ? object.animation->hotspotY[Index(object.direction)] : 0; }
-Fixed PathPointX(const GameObject& object) { return object.x + HotspotX(object); }
-Fixed PathPointY(const GameObject& object) { return object.y + HotspotY(object); }
-
-void RefreshPixels(GameObject& object)
-{
-    object.pixelX = object.x >> 16;
-    object.pixelY = object.y >> 16;
-    object.frameWidth = object.frameSet ? object.frameSet->width : 0;
-    object.frameHeight = object.frameSet ? object.frameSet->height : 0;
-}
 
 void SetDrawnDirection(GameObject& object, Direction d)
 {
@@ -52,14 +40,6 @@ void StartAnimation(GameObject& object, const SpriteData& sprites, ObjectKind ki
     object.x -= HotspotX(object);
     object.y -= HotspotY(object);
     RefreshPixels(object);
-}
-
-void advanceFrame(GameObject& object)
-{
-    if (!object.animation) return;
-    if (--object.frameCountdown > 0) return;
-    object.frameCountdown = static_cast<std::int32_t>(object.animation->ticksPerFrame);
-    object.frame = (object.frame + 1) % object.animation->frameCount;
 }
 
 void startFightCloud(GameObject& object, const SpriteData& sprites)
@@ -114,6 +94,9 @@ void setObjectKind(GameObject& object, ObjectKind kind, const SpriteData& sprite
     object.x -= HotspotX(object);
     object.y -= HotspotY(object);
     RefreshPixels(object);
+    // A new species changes who can fight it in the squares it is listed in.
+    ListRecount(object.ownLink);
+    for (ObjectLink& link : object.overlapLinks) ListRecount(link);
 }
 
 SpriteFrame CurrentFrame(const GameObject& object)

@@ -6,15 +6,32 @@
 #include "animation_sets.h"
 #include "game_object.h"
 
+// These few run for every object on every path step: they live here so
+// that the movement code can inline them.
+
 // The hotspot of the object's drawn direction.
-Fixed HotspotX(const GameObject& object);
-Fixed HotspotY(const GameObject& object);
+inline Fixed HotspotX(const GameObject& object)
+{
+    return object.animation ? object.animation->hotspotX[static_cast<std::size_t>(IsDirection(object.direction) ? object.direction : DirDown)]
+                            : 0;
+}
+inline Fixed HotspotY(const GameObject& object)
+{
+    return object.animation ? object.animation->hotspotY[static_cast<std::size_t>(IsDirection(object.direction) ? object.direction : DirDown)]
+                            : 0;
+}
 // The object's point on its path: x, y plus the hotspot.
-Fixed PathPointX(const GameObject& object);
-Fixed PathPointY(const GameObject& object);
+inline Fixed PathPointX(const GameObject& object) { return object.x + HotspotX(object); }
+inline Fixed PathPointY(const GameObject& object) { return object.y + HotspotY(object); }
 
 // Recomputes the pixel position and frame size after x, y or the frames changed.
-void RefreshPixels(GameObject& object);
+inline void RefreshPixels(GameObject& object)
+{
+    object.pixelX = object.x >> 16;
+    object.pixelY = object.y >> 16;
+    object.frameWidth = object.frameSet ? object.frameSet->width : 0;
+    object.frameHeight = object.frameSet ? object.frameSet->height : 0;
+}
 // Shows the object in direction d, keeping its path point where it is.
 void SetDrawnDirection(GameObject& object, Direction d);
 // Gives a fresh object its kind's set and direction d; x, y must hold the
@@ -22,7 +39,13 @@ void SetDrawnDirection(GameObject& object, Direction d);
 void StartAnimation(GameObject& object, const SpriteData& sprites, ObjectKind kind, Direction d);
 
 // One animation step (a moving object takes one per path step).
-void advanceFrame(GameObject& object);
+inline void advanceFrame(GameObject& object)
+{
+    if (!object.animation) return;
+    if (--object.frameCountdown > 0) return;
+    object.frameCountdown = static_cast<std::int32_t>(object.animation->ticksPerFrame);
+    object.frame = (object.frame + 1) % object.animation->frameCount;
+}
 // One step of the fight cloud a Fighting object is drawn as.
 void advanceFightCloud(GameObject& object, const SpriteData& sprites);
 // Restarts the fight cloud at its first frame.

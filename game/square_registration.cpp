@@ -29,9 +29,8 @@ Direction CornerNear(const GameObject& object)
 
 // Which list of neighbour n (in direction d from the own square) shows the
 // object, or kNoList when the neighbour's pipe covers it there.
-int ListInNeighbour(const GameState& game, const GameObject& object, const RunningSquare& n, Direction d)
+int ListInNeighbour(const GameState& game, Direction corner, const RunningSquare& n, Direction d)
 {
-    const Direction corner = CornerNear(object);
     const bool orthogonal = !(DirectionBit(d) & kDiagonalMask);
     if (IsDirection(corner) && orthogonal && (HorizontalComponent(corner) == d || VerticalComponent(corner) == d)) {
         // The neighbour's own corner at the meeting point.
@@ -66,22 +65,24 @@ void Relist(ObjectLink& link, RunningSquare* square, int list)
     }
 }
 
-} // namespace
-
-void registerInSquares(GameState& game, GameObject& object)
+void MarkListedSquaresDirty(GameObject& object)
 {
-    RunningSquare* own = game.squareAt(static_cast<int>(object.squareX), static_cast<int>(object.squareY));
-    if (!own) return;
-    Relist(object.ownLink, own, std::clamp(object.layer, 0, kLayerCount - 1));
-    own->dirty = true;
+    object.ownLink.square->dirty = true;
+    for (ObjectLink& link : object.overlapLinks)
+        if (link.square) link.square->dirty = true;
+}
 
-    const int width = std::max(object.frameWidth, 1);
-    const int height = std::max(object.frameHeight, 1);
-    const int x0 = std::max({object.pixelX >> kSquareShift, own->x - 1, 0});
-    const int x1 = std::min({(object.pixelX + width - 1) >> kSquareShift, own->x + 1, game.width() - 1});
-    const int y0 = std::max({object.pixelY >> kSquareShift, own->y - 1, 0});
-    const int y1 = std::min({(object.pixelY + height - 1) >> kSquareShift, own->y + 1, game.height() - 1});
+// Chooses the lists anew: the own square's, and up to three neighbours that
+// the picture reaches into.
+void Relist(GameState& game, GameObject& object, RunningSquare& own, const SquareListing& key)
+{
+    Relist(object.ownLink, &own, key.layer);
+    own.dirty = true;
 
+    const int x0 = std::max(std::max(key.x0, own.x - 1), 0);
+    const int x1 = std::min(std::min(key.x1, own.x + 1), game.width() - 1);
+    const int y0 = std::max(std::max(key.y0, own.y - 1), 0);
+    const int y1 = std::min(std::min(key.y1, own.y + 1), game.height() - 1);
     // Edge neighbours first, then the diagonal one: the first overlap is the
     // one fights are looked for in.
     Overlap wanted[3];
@@ -89,22 +90,50 @@ void registerInSquares(GameState& game, GameObject& object)
     for (int pass = 0; pass < 2; ++pass)
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) {
-                const int dx = x - own->x;
-                const int dy = y - own->y;
+                const int dx = x - own.x;
+                const int dy = y - own.y;
                 const bool diagonal = dx != 0 && dy != 0;
                 if ((dx == 0 && dy == 0) || diagonal != (pass == 1) || count == 3) continue;
                 RunningSquare* n = game.squareAt(x, y);
-                const int list = ListInNeighbour(game, object, *n, DirectionTo(dx, dy));
+                const int list = ListInNeighbour(game, key.corner, *n, DirectionTo(dx, dy));
                 if (list != kNoList) wanted[count++] = {n, list};
             }
     for (int i = 0; i < 3; ++i) {
         Relist(object.overlapLinks[i], wanted[i].square, wanted[i].list);
         if (wanted[i].square) wanted[i].square->dirty = true;
     }
+    object.listedAs = key;
+}
+
+} // namespace
+
+void registerInSquares(GameState& game, GameObject& object)
+{
+    RunningSquare* own = game.squareAt(static_cast<int>(object.squareX), static_cast<int>(object.squareY));
+    if (!own) return;
+    // The squares the picture covers, before keeping them next to the own one.
+    SquareListing key;
+    key.ownX = own->x;
+    key.ownY = own->y;
+    key.x0 = object.pixelX >> kSquareShift;
+    key.x1 = (object.pixelX + std::max(object.frameWidth, 1) - 1) >> kSquareShift;
+    key.y0 = object.pixelY >> kSquareShift;
+    key.y1 = (object.pixelY + std::max(object.frameHeight, 1) - 1) >> kSquareShift;
+    key.layer = static_cast<std::int8_t>(std::clamp(object.layer, 0, kLayerCount - 1));
+    key.corner = static_cast<std::int8_t>(CornerNear(object));
+
+    // Most moves stay within the same squares: the lists are still right,
+    // the squares only need redrawing.
+    if (object.ownLink.square == own && object.listedAs == key) {
+        MarkListedSquaresDirty(object);
+        return;
+    }
+    Relist(game, object, *own, key);
 }
 
 void unregisterFromSquares(GameObject& object)
 {
     Relist(object.ownLink, nullptr, kNotListed);
     for (ObjectLink& link : object.overlapLinks) Relist(link, nullptr, kNotListed);
+    object.listedAs = SquareListing{};
 }

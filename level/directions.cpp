@@ -58,9 +58,3 @@ constexpr FixedPoint2 kEdgePoints[kDirectionCount] = {
 
 FixedPoint2 EdgePoint(Direction d) { return IsDirection(d) ? kEdgePoints[d] : FixedPoint2{0, 0}; }
 
-Direction DirectionOfEdgePoint(FixedPoint2 p)
-{
-    for (Direction d = 0; d < kDirectionCount; ++d)
-        if (kEdgePoints[d] == p) return d;
-    return NoDirection;
-}

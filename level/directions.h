@@ -75,5 +75,15 @@ struct FixedPoint2 {
 };
 // The point on the square's border in direction d; (0, 0) for NoDirection.
 FixedPoint2 EdgePoint(Direction d);
-// The direction whose edge point p is, or NoDirection.
-Direction DirectionOfEdgePoint(FixedPoint2 p);
+// The direction whose edge point p is, or NoDirection. Inline: moving
+// objects ask it every tick.
+constexpr Direction DirectionOfEdgePoint(FixedPoint2 p)
+{
+    constexpr auto Place = [](std::int32_t v) { return v == kEdgeLow ? 0 : v == kEdgeMiddle ? 1 : v == kEdgeHigh ? 2 : 3; };
+    // [y place][x place]; the middle is no edge point.
+    constexpr Direction kByPlace[3][3] = {
+        {DirUpLeft, DirUp, DirUpRight}, {DirLeft, NoDirection, DirRight}, {DirDownLeft, DirDown, DirDownRight}};
+    const int px = Place(p.x);
+    const int py = Place(p.y);
+    return px < 3 && py < 3 ? kByPlace[py][px] : NoDirection;
+}

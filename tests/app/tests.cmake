@@ -9,6 +9,7 @@ target_sources(coopla_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/main_loop_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/palettes_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/presentation_choice_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/program_random_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screen_mode_test.cpp
 )
 

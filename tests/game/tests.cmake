@@ -18,6 +18,7 @@ target_sources(coopla_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/square_delay_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/square_incubator_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/square_interchange_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/square_lists_consistency_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/square_nest_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/square_registration_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/square_routing_test.cpp

@@ -124,3 +124,10 @@ TEST(PipePaths, SaturatingProduct)
 }
 
 } // namespace
+
+TEST(PipePaths, EdgePointsNameTheirDirection)
+{
+    for (Direction d = 0; d < kDirectionCount; ++d) EXPECT_EQ(DirectionOfEdgePoint(EdgePoint(d)), d);
+    const FixedPoint2 notEdges[] = {{kEdgeMiddle, kEdgeMiddle}, {1, kEdgeLow}, {kEdgeHigh, kEdgeHigh + 1}};
+    for (const FixedPoint2 p : notEdges) EXPECT_EQ(DirectionOfEdgePoint(p), NoDirection) << p.x << "," << p.y;
+}
