@@ -2,6 +2,7 @@
 // level, with the clock's parameters chosen by the test.
 #pragma once
 
+#include "game/level_rules.h"
 #include "game/level_session.h"
 #include "game/level_tick.h"
 #include "game_test_util.h"
@@ -31,6 +32,15 @@ inline LevelSetup HeadlessLevelSetup(std::uint64_t seed = 1)
     setup.seed = seed;
     setup.sprites = game.sprites;
     setup.tiles = game.tiles;
+    return setup;
+}
+
+// Every rule of the game, silent.
+inline LevelSetup FullRulesSetup(std::uint64_t seed)
+{
+    LevelSetup setup = HeadlessLevelSetup(seed);
+    setup.rules = MakeLevelRules();
+    setup.rules.game.playSound = nullptr;
     return setup;
 }
 

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <new>
 
-#include "game/level_rules.h"
 #include "game/square_click.h"
 #include "level_session_util.h"
 #include "tools/showcase_text.h"
@@ -62,9 +61,7 @@ TEST_F(NoAllocationTest, RunningShowcaseLevelsAllocatesNothing)
     ASSERT_TRUE(group);
     ASSERT_FALSE(group->levels.empty());
     for (const std::unique_ptr<Level>& level : group->levels) {
-        LevelSetup setup = HeadlessLevelSetup(3);
-        setup.rules = MakeLevelRules();
-        setup.rules.game.playSound = nullptr;
+        const LevelSetup setup = FullRulesSetup(3);
         auto session = StartSession(*level, setup);
         ASSERT_TRUE(session);
         GameState& game = session->game();

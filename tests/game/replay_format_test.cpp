@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "game/level_rules.h"
 #include "game/replay_format.h"
 #include "level_session_util.h"
 #include "square_test_util.h"
@@ -106,9 +105,7 @@ TEST_F(ReplayPlayTest, PlayingIsDeterministic)
     replay.actions = {{.tick = 10, .kind = PlayerActionKind::Click, .x = 2, .y = 1},
                       {.tick = 90, .kind = PlayerActionKind::RequestSpeed, .speed = 170}};
     auto play = [&](std::uint64_t seed) {
-        LevelSetup setup = HeadlessLevelSetup(seed);
-        setup.rules = MakeLevelRules();
-        setup.rules.game.playSound = nullptr;
+        const LevelSetup setup = FullRulesSetup(seed);
         ReplayPlayer player(replay);
         auto session = StartSession(level, setup);
         session->input = &player;

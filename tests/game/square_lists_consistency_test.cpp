@@ -7,7 +7,6 @@
 #include <array>
 #include <string>
 
-#include "game/level_rules.h"
 #include "game/sprite_animation.h"
 #include "game/sprite_pool.h"
 #include "game/square_click.h"
@@ -69,9 +68,7 @@ TEST_F(SquareListsConsistency, KeptListsAndCountsMatchAFreshLook)
     const std::unique_ptr<LevelGroup> group = ReadShowcaseGroup();
     ASSERT_TRUE(group);
     for (const std::unique_ptr<Level>& level : group->levels) {
-        LevelSetup setup = HeadlessLevelSetup(5);
-        setup.rules = MakeLevelRules();
-        setup.rules.game.playSound = nullptr;
+        const LevelSetup setup = FullRulesSetup(5);
         auto session = StartSession(*level, setup);
         ASSERT_TRUE(session);
         GameState& game = session->game();
