@@ -189,6 +189,8 @@ Signal note(double seconds, double f, Wave wave, double decay)
     Signal s = oscillator(seconds, constant(f), wave);
     shape(s, pluck(0.004, decay));
     if (wave != Wave::Sine && wave != Wave::Triangle) filter(s, FilterKind::LowPass, constant(std::min(f * 6, 9000.0)), 0.7);
+    // A note that stops while still sounding would click: let it go quickly.
+    fadeEnds(s, 0.0, 0.015);
     return s;
 }
 

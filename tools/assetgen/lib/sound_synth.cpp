@@ -165,6 +165,15 @@ Signal& saturate(Signal& s, double drive)
     return s;
 }
 
+Signal& fadeEnds(Signal& s, double fadeIn, double fadeOut)
+{
+    const std::size_t in = std::min(samplesFor(fadeIn), s.size());
+    const std::size_t out = std::min(samplesFor(fadeOut), s.size());
+    for (std::size_t i = 0; i < in; ++i) s[i] *= static_cast<float>(static_cast<double>(i) / in);
+    for (std::size_t i = 0; i < out; ++i) s[s.size() - 1 - i] *= static_cast<float>(static_cast<double>(i) / out);
+    return s;
+}
+
 Signal finish(Signal s, double peak, double fadeIn, double fadeOut)
 {
     if (s.empty()) throw std::invalid_argument("an empty sound");
@@ -177,10 +186,7 @@ Signal finish(Signal s, double peak, double fadeIn, double fadeOut)
         prevOut = out;
         v = static_cast<float>(out);
     }
-    const std::size_t in = std::min(samplesFor(fadeIn), s.size());
-    const std::size_t out = std::min(samplesFor(fadeOut), s.size());
-    for (std::size_t i = 0; i < in; ++i) s[i] *= static_cast<float>(static_cast<double>(i) / in);
-    for (std::size_t i = 0; i < out; ++i) s[s.size() - 1 - i] *= static_cast<float>(static_cast<double>(i) / out);
+    fadeEnds(s, fadeIn, fadeOut);
     float top = 0.0f;
     for (float v : s) top = std::max(top, std::abs(v));
     if (top <= 0.0f) throw std::invalid_argument("a silent sound");

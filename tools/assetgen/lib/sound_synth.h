@@ -63,6 +63,9 @@ Signal& filter(Signal& s, FilterKind kind, const Curve& frequency, double q);
 // Soft saturation for grit (drive 1 = gentle).
 Signal& saturate(Signal& s, double drive);
 
+// Linear fades over the first fadeIn and the last fadeOut seconds.
+Signal& fadeEnds(Signal& s, double fadeIn, double fadeOut);
+
 // The finishing steps every sample goes through: DC removed, short fades at
 // both ends so that nothing clicks, peak normalised to peak (0-1).
 Signal finish(Signal s, double peak = 0.89, double fadeIn = 0.003, double fadeOut = 0.012);

@@ -8,6 +8,7 @@
 
 #include "datafile_writer.h"
 #include "sfx_datafile.h"
+#include "sound_sources.h"
 #include "test_files.h"
 
 using namespace assetgen;
@@ -70,6 +71,20 @@ INSTANTIATE_TEST_SUITE_P(Samples, SfxSampleTest, testing::Range(0, kSfxSampleCou
                          [](const testing::TestParamInfo<int>& info) {
                              return std::to_string(info.param) + "_" + samples()[static_cast<std::size_t>(info.param)].name;
                          });
+
+// Jingles stop notes while they still sound (a long decay, a short note):
+// each note lets go over its last moments instead of stopping dead.
+TEST(SynthNote, StopsWithoutAClickWhileStillLoud)
+{
+    const synth::Signal s = synth::note(0.2, 440.0, synth::Wave::Square, 5.0);
+    ASSERT_GT(s.size(), 1000u);
+    EXPECT_LT(std::abs(s.back()), 0.001f);
+    float loudEarlier = 0.0f, loudAtTheEnd = 0.0f;
+    for (std::size_t i = s.size() - 900; i < s.size() - 600; ++i) loudEarlier = std::max(loudEarlier, std::abs(s[i]));
+    for (std::size_t i = s.size() - 60; i < s.size(); ++i) loudAtTheEnd = std::max(loudAtTheEnd, std::abs(s[i]));
+    EXPECT_GT(loudEarlier, 0.5f);
+    EXPECT_LT(loudAtTheEnd, loudEarlier * 0.2f);
+}
 
 TEST(SfxSamples, AreFortyOneWithDistinctNames)
 {
