@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game_state.h"
+#include "pool_slots.h"
 
 namespace {
 
@@ -25,15 +26,9 @@ Fixed CentredInSquare(int square, int size) { return (square * 32 + 16) * 65536 
 
 EffectSprite* TakeFreeSlot(EffectPool& pool)
 {
-    std::size_t i = pool.firstFree;
-    while (i < pool.slots.size() && pool.slots[i].inUse()) ++i;
-    pool.firstFree = i;
-    if (i == pool.slots.size()) return nullptr;
-    pool.firstFree = i + 1;
-    pool.end = std::max(pool.end, i + 1);
-    ++pool.count;
-    pool.slots[i] = EffectSprite{};
-    return &pool.slots[i];
+    EffectSprite* slot = ClaimFreeSlot(pool);
+    if (slot) *slot = EffectSprite{};
+    return slot;
 }
 
 } // namespace
@@ -68,9 +63,7 @@ EffectSprite* createEffect(GameState& game, EffectKind kind, int squareX, int sq
 
 void removeEffect(EffectPool& pool, EffectSprite& effect)
 {
-    if (pool.slots.empty() || &effect < pool.slots.data() || &effect >= pool.slots.data() + pool.slots.size()) return;
-    if (!effect.inUse()) return;
+    if (!PoolHolds(pool, effect) || !effect.inUse()) return;
     effect = EffectSprite{};
-    --pool.count;
-    pool.firstFree = std::min(pool.firstFree, static_cast<std::size_t>(&effect - pool.slots.data()));
+    ReleaseSlot(pool, effect);
 }

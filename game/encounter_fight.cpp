@@ -34,21 +34,23 @@ bool CanBeAttacked(const GameObject& mover, const GameObject& other)
     return Touches(mover, other);
 }
 
-// Most lists hold fowl of one species only: no need to look at each.
-bool MayMeetOpponent(const ObjectLink& link, const GameObject& mover)
+GameObject* FirstAttackableIn(const ObjectList& list, const GameObject& mover)
 {
-    return link.listed() && link.square->list(link.layer).holdsOpponentsOf(mover.kind);
-}
-
-GameObject* FirstOpponentIn(const ObjectLink& link, const GameObject& mover)
-{
-    if (!MayMeetOpponent(link, mover)) return nullptr;
     GameObject* found = nullptr;
-    ForEachListed(link.square->list(link.layer), [&](GameObject& other) {
+    ForEachListed(list, [&](GameObject& other) {
         if (CanBeAttacked(mover, other)) found = &other;
         return found == nullptr;
     });
     return found;
+}
+
+// The list a link is in when it holds fowl of the mover's other species.
+// Most lists hold one species only, and need no closer look.
+const ObjectList* ListWithOpponents(const ObjectLink& link, const GameObject& mover)
+{
+    if (!link.listed()) return nullptr;
+    const ObjectList& list = link.square->list(link.layer);
+    return list.holdsOpponentsOf(mover.kind) ? &list : nullptr;
 }
 
 std::size_t SlotOf(const GameState& game, const GameObject& object)
@@ -176,9 +178,11 @@ void LookForFight(GameState& game, GameObject& mover)
 {
     if (!mover.inUse() || mover.activity != Moving || IsEgg(mover.kind)) return;
     if (mover.phase == PhaseFrozen || mover.phase == PhaseDoomed) return;
-    if (!MayMeetOpponent(mover.ownLink, mover) && !MayMeetOpponent(mover.overlapLinks[0], mover)) return;
-    GameObject* opponent = FirstOpponentIn(mover.ownLink, mover);
-    if (!opponent) opponent = FirstOpponentIn(mover.overlapLinks[0], mover);
+    const ObjectList* ownList = ListWithOpponents(mover.ownLink, mover);
+    const ObjectList* overlapList = ListWithOpponents(mover.overlapLinks[0], mover);
+    if (!ownList && !overlapList) return;
+    GameObject* opponent = ownList ? FirstAttackableIn(*ownList, mover) : nullptr;
+    if (!opponent && overlapList) opponent = FirstAttackableIn(*overlapList, mover);
     if (!opponent) return;
     FreeNestSlotOf(*opponent);
 

@@ -28,7 +28,6 @@ void ListAppend(ObjectList& list, ObjectLink& link, RunningSquare& square, int l
     list.tail = &link;
     link.square = &square;
     link.layer = layer;
-    link.countedAs = ObjectLink::kNotCounted;
     Count(list, link, link.owner ? CountAs(*link.owner) : ObjectLink::kNotCounted);
 }
 

@@ -4,6 +4,7 @@
 
 #include "../level/tile_catalogue.h"
 #include "game_state.h"
+#include "pool_slots.h"
 #include "sprite_animation.h"
 #include "square_registration.h"
 
@@ -11,14 +12,9 @@ namespace {
 
 GameObject* TakeFreeSlot(SpritePool& pool)
 {
-    std::size_t i = pool.firstFree;
-    while (i < pool.slots.size() && pool.slots[i].inUse()) ++i;
-    pool.firstFree = i;
-    if (i == pool.slots.size()) return nullptr;
-    pool.firstFree = i + 1;
-    pool.end = std::max(pool.end, i + 1);
-    ++pool.count;
-    GameObject& slot = pool.slots[i];
+    GameObject* taken = ClaimFreeSlot(pool);
+    if (!taken) return nullptr;
+    GameObject& slot = *taken;
     const std::uint32_t generation = slot.generation;
     slot = GameObject{};
     slot.generation = generation;
@@ -69,8 +65,7 @@ GameObject* createObject(GameState& game, ObjectKind kind, int squareX, int squa
 
 void removeObject(SpritePool& pool, GameObject& object)
 {
-    if (pool.slots.empty() || &object < pool.slots.data() || &object >= pool.slots.data() + pool.slots.size()) return;
-    if (!object.inUse()) return;
+    if (!PoolHolds(pool, object) || !object.inUse()) return;
     unregisterFromSquares(object);
     object.kind = kNoKind;
     object.animation = nullptr;
@@ -79,6 +74,5 @@ void removeObject(SpritePool& pool, GameObject& object)
     object.currentSquare = nullptr;
     object.opponent = nullptr;
     ++object.generation;
-    --pool.count;
-    pool.firstFree = std::min(pool.firstFree, static_cast<std::size_t>(&object - pool.slots.data()));
+    ReleaseSlot(pool, object);
 }

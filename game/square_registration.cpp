@@ -74,7 +74,7 @@ void MarkListedSquaresDirty(GameObject& object)
 
 // Chooses the lists anew: the own square's, and up to three neighbours that
 // the picture reaches into.
-void Relist(GameState& game, GameObject& object, RunningSquare& own, const SquareListing& key)
+void ChooseLists(GameState& game, GameObject& object, RunningSquare& own, const SquareListing& key)
 {
     Relist(object.ownLink, &own, key.layer);
     own.dirty = true;
@@ -128,7 +128,7 @@ void registerInSquares(GameState& game, GameObject& object)
         MarkListedSquaresDirty(object);
         return;
     }
-    Relist(game, object, *own, key);
+    ChooseLists(game, object, *own, key);
 }
 
 void unregisterFromSquares(GameObject& object)

@@ -11,15 +11,13 @@
 #include "allegro_handles.h"
 #include "global_datafile.h"
 #include "png_writer.h"
+#include "palette_entries.h"
 
 namespace assetgen {
 
 namespace {
 
 // Standard palette entries used for the pictures' own chrome.
-constexpr int kWhite = 1;
-constexpr int kBlack = 4;
-constexpr int kYellow = 7;
 constexpr int kGreyLightVery = 129;
 constexpr int kGreyDarkVery = 139;
 

@@ -10,6 +10,7 @@
 #include "sprites_layout.h"
 #include "sprites_particles.h"
 #include "value_noise.h"
+#include "palette_entries.h"
 
 namespace assetgen {
 
@@ -17,11 +18,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr std::uint8_t kOutline = 142;
-constexpr std::uint8_t kWhite = 1;
-constexpr std::uint8_t kBlack = 4;
-constexpr std::uint8_t kYellow = 7;
 constexpr std::uint8_t kOrange = 8;
-constexpr std::uint8_t kRed = 2;
 
 constexpr int kStep[kDirections][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 

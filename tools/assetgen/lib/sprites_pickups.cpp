@@ -8,6 +8,7 @@
 #include "sprites_eggs.h"
 #include "sprites_layout.h"
 #include "sprites_particles.h"
+#include "palette_entries.h"
 
 namespace assetgen {
 
@@ -15,9 +16,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr std::uint8_t kOutline = 142;
-constexpr std::uint8_t kWhite = 1;
-constexpr std::uint8_t kBlack = 4;
-constexpr std::uint8_t kYellow = 7;
 constexpr std::uint8_t kOrange = 8;
 
 // A five-pixel twinkle, or a single pixel when small.

@@ -12,13 +12,12 @@
 #include "png_writer.h"
 #include "sprites_layout.h"
 #include "sprites_radioactive.h"
+#include "palette_entries.h"
 
 namespace assetgen {
 
 namespace {
 
-constexpr int kWhite = 1;
-constexpr int kBlack = 4;
 constexpr int kDarkWood = 246;
 constexpr int kPlainWood = 241;
 constexpr int kSheetWidth = 1280;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "palette_entries.h"
+
 namespace assetgen::tilecolour {
 
 // Palette blocks (8 shades each, light to dark) the tile pictures are drawn
@@ -30,9 +32,6 @@ constexpr int kKhaki = 232;
 constexpr int kCream = 160;
 constexpr int kOrange = 168;
 
-constexpr int kWhite = 1;
-constexpr int kBlack = 4;
-constexpr int kYellow = 7;
 constexpr int kOrangeBright = 8;
 
 }  // namespace assetgen::tilecolour

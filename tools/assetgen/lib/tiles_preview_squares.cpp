@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tiles_layout.h"
+#include "palette_entries.h"
 
 namespace assetgen::tilepreview {
 
@@ -11,8 +12,6 @@ namespace {
 
 constexpr int kControlPipeRow = 36;
 constexpr int kDuckModeRow = 12;
-constexpr int kWhite = 1;
-constexpr int kBlack = 4;
 
 void text(BITMAP* target, FONT* f, const std::string& s, int x, int y, int colour, int background)
 {

@@ -6,13 +6,12 @@
 #include "app/settings.h"
 #include "global_datafile.h"
 #include "png_writer.h"
+#include "palette_entries.h"
 
 namespace assetgen::tilepreview {
 
 namespace {
 
-constexpr int kWhite = 1;
-constexpr int kBlack = 4;
 
 }  // namespace
 
