@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <cerrno>
 
-#include "app/error_registry.h"
+#include "ground/errors/error_registry.h"
 
 int main(int argc, char** argv)
 {

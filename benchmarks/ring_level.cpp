@@ -1,15 +1,15 @@
-#include "ring_level.h"
+#include "benchmarks/ring_level.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "app/settings.h"
-#include "game/game_state.h"
-#include "game/level_rules.h"
-#include "game/sprite_data.h"
-#include "game/sprite_pool.h"
-#include "game/status_counters.h"
-#include "level/tile_catalogue.h"
+#include "ground/settings/settings.h"
+#include "simulation/objects/game_state.h"
+#include "simulation/run/level_rules.h"
+#include "simulation/sprites/sprite_data.h"
+#include "simulation/sprites/sprite_pool.h"
+#include "simulation/objects/status_counters.h"
+#include "level/tiles/tile_catalogue.h"
 
 namespace {
 

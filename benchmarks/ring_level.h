@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/level_session.h"
-#include "level/level.h"
+#include "simulation/run/level_session.h"
+#include "level/model/level.h"
 
 // side by side squares of rings (side even), a pool big enough for poolSize.
 Level RingLevel(std::uint32_t side, std::uint32_t poolSize);

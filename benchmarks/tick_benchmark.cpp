@@ -4,9 +4,9 @@
 // object present in each tick.
 #include <benchmark/benchmark.h>
 
-#include "game/game_state.h"
-#include "game/level_tick.h"
-#include "ring_level.h"
+#include "simulation/objects/game_state.h"
+#include "simulation/run/level_tick.h"
+#include "benchmarks/ring_level.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "program_random.h"
+#include "ground/program_random.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,8 @@
-#include "startup_chain.h"
+#include "ground/startup_chain.h"
 
 #include <cstring>
 
-#include "error_registry.h"
+#include "ground/errors/error_registry.h"
 
 std::string FillPlaceholder(const char* pattern, const char* value)
 {

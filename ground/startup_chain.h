@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "result.h"
+#include "ground/errors/result.h"
 
 struct SubsystemLink {
     const char* progressText;  // shown before the init, or nullptr

@@ -4,11 +4,11 @@
 
 #include <allegro.h>
 
-#include "error_registry.h"
-#include "file_utils.h"
-#include "program.h"
-#include "text_format.h"
-#include "user_messages.h"
+#include "ground/errors/error_registry.h"
+#include "ground/files/file_utils.h"
+#include "program/program.h"
+#include "ground/text_format.h"
+#include "ground/errors/user_messages.h"
 
 namespace {
 

@@ -1,25 +1,25 @@
-#include "program.h"
+#include "program/program.h"
 
 #include <allegro.h>
 #include <iterator>
 
-#include "../audio/music.h"
-#include "../audio/sound_effects.h"
-#include "../cset/cset_link.h"
-#include "../frontend/frontend.h"
-#include "../game/game_link.h"
-#include "../game/sprite_data.h"
-#include "../gui/gui_core.h"
-#include "../level/levels_link.h"
-#include "../level/tile_catalogue.h"
-#include "display.h"
-#include "error_registry.h"
-#include "main_loop.h"
-#include "process_hooks.h"
-#include "settings.h"
-#include "setup_general.h"
-#include "startup_chain.h"
-#include "user_messages.h"
+#include "audio/music/music.h"
+#include "audio/sound/sound_effects.h"
+#include "screens/cset/cset_link.h"
+#include "screens/frontend/frontend.h"
+#include "screens/game/game_link.h"
+#include "simulation/sprites/sprite_data.h"
+#include "screens/gui/gui_core.h"
+#include "level/model/levels_link.h"
+#include "level/tiles/tile_catalogue.h"
+#include "platform/display/display.h"
+#include "ground/errors/error_registry.h"
+#include "platform/loop/main_loop.h"
+#include "platform/loop/process_hooks.h"
+#include "ground/settings/settings.h"
+#include "platform/loop/setup_general.h"
+#include "ground/startup_chain.h"
+#include "ground/errors/user_messages.h"
 
 namespace {
 
@@ -55,14 +55,20 @@ constexpr std::size_t kChainLength = std::size(kChain);
 std::int32_t gSubsystemUp[kChainLength] = {};
 
 StartArguments gStartArguments;
+constexpr int kSwitchInSoundSlot = 0;
 
 // The report comes after the library has been shut down: standard output.
 void ReportStartupFailure(const std::string& text) { PrintToStdout(text); }
+
+// Sounds that the platform layer's hooks ask for.
+void PlaySwitchInSound() { PlaySoundAt(kSwitchInSoundSlot, 0, 0); }
 
 } // namespace
 
 ResultCode InitAll()
 {
+    SetSwitchInSoundHandler(PlaySwitchInSound);
+    SetDisplaySwitchOutAction(StopAllSounds);
     const ResultCode result =
         RunStartupChain(kChain, kChainLength, gSubsystemUp, ChainOutput{ShowProgress, ReportStartupFailure});
     if (result < 0) return result;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "result.h"
+#include "ground/errors/result.h"
 
 ResultCode InitAll();
 void ShutdownAll();

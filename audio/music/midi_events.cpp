@@ -1,4 +1,4 @@
-#include "midi_events.h"
+#include "audio/music/midi_events.h"
 
 bool ReadVarLen(std::span<const std::uint8_t> track, std::size_t& pos, std::uint32_t& value)
 {

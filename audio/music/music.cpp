@@ -1,14 +1,14 @@
-#include "music.h"
+#include "audio/music/music.h"
 
 #include <allegro.h>
 #include <array>
 #include <vector>
 
-#include "../app/loaders.h"
-#include "../app/settings.h"
-#include "sound_system.h"
-#include "tune_control.h"
-#include "tune_preparation.h"
+#include "ground/files/loaders.h"
+#include "ground/settings/settings.h"
+#include "audio/sound/sound_system.h"
+#include "audio/music/tune_control.h"
+#include "audio/music/tune_preparation.h"
 
 namespace {
 

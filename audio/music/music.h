@@ -3,7 +3,7 @@
 // a pitch that can drift while the clock runs out.
 #pragma once
 
-#include "../app/result.h"
+#include "ground/errors/result.h"
 
 constexpr int kTitleTune = 0;
 

@@ -1,4 +1,4 @@
-#include "tune_control.h"
+#include "audio/music/tune_control.h"
 
 #include <algorithm>
 

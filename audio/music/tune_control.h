@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "../app/settings.h"
-#include "tune_preparation.h"
+#include "ground/settings/settings.h"
+#include "audio/music/tune_preparation.h"
 
 // tempoMin at speed 10 up to tempoMax at speed 180, in beats per minute;
 // kept where three bytes of microseconds per beat can say it.

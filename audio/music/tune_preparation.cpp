@@ -1,8 +1,8 @@
-#include "tune_preparation.h"
+#include "audio/music/tune_preparation.h"
 
 #include <algorithm>
 
-#include "midi_events.h"
+#include "audio/music/midi_events.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "sound_effects.h"
+#include "audio/sound/sound_effects.h"
 
 #include <algorithm>
 #include <allegro.h>
 
-#include "../app/loaders.h"
-#include "../app/settings.h"
-#include "sound_position.h"
-#include "sound_slots.h"
-#include "sound_system.h"
+#include "ground/files/loaders.h"
+#include "ground/settings/settings.h"
+#include "audio/sound/sound_position.h"
+#include "audio/sound/sound_slots.h"
+#include "audio/sound/sound_system.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // (which the music uses too) and plays the 52 slots at picture positions.
 #pragma once
 
-#include "../app/result.h"
+#include "ground/errors/result.h"
 
 ResultCode InitSound();
 void ShutdownSound();

@@ -1,4 +1,4 @@
-#include "sound_position.h"
+#include "audio/sound/sound_position.h"
 
 #include <algorithm>
 #include <allegro.h>

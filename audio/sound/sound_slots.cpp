@@ -1,4 +1,4 @@
-#include "sound_slots.h"
+#include "audio/sound/sound_slots.h"
 
 #include <array>
 

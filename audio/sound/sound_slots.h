@@ -2,7 +2,7 @@
 // what volume and rate. Slots share samples and differ in their parameters.
 #pragma once
 
-#include "../app/settings.h"
+#include "ground/settings/settings.h"
 
 struct SAMPLE;
 

@@ -1,4 +1,4 @@
-#include "sound_system.h"
+#include "audio/sound/sound_system.h"
 
 #include <allegro.h>
 #include <iterator>

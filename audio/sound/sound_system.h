@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "../app/result.h"
+#include "ground/errors/result.h"
 
 // One attempt at installing the library's sound system with the given digital
 // and MIDI driver ids; returns the library's result (0 on success).

@@ -1,10 +1,10 @@
-#include "error_registry.h"
+#include "ground/errors/error_registry.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <new>
 
-#include "dlist.h"
+#include "ground/dlist.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // with their message texts, and every report looks the text up by code.
 #pragma once
 
-#include "result.h"
+#include "ground/errors/result.h"
 
 void InitErrorRegistry();
 ResultCode RegisterError(ResultCode code, const char* message);

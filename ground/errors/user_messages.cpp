@@ -1,4 +1,4 @@
-#include "user_messages.h"
+#include "ground/errors/user_messages.h"
 
 #include <cstdio>
 

@@ -1,9 +1,9 @@
-#include "field_stream.h"
+#include "ground/files/field_stream.h"
 
 #include <allegro.h>
 #include <cerrno>
 
-#include "error_registry.h"
+#include "ground/errors/error_registry.h"
 
 namespace {
 

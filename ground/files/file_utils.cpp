@@ -1,4 +1,4 @@
-#include "file_utils.h"
+#include "ground/files/file_utils.h"
 
 #include <allegro.h>
 #include <cerrno>
@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "error_registry.h"
+#include "ground/errors/error_registry.h"
 
 ResultCode FileExists(const std::string& path, bool* exists)
 {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "result.h"
+#include "ground/errors/result.h"
 
 ResultCode FileExists(const std::string& path, bool* exists);
 // Copies source over destination (deleting an existing one first), giving the

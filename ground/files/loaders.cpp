@@ -1,11 +1,11 @@
-#include "loaders.h"
+#include "ground/files/loaders.h"
 
 #include <allegro.h>
 #include <cerrno>
 
-#include "error_registry.h"
-#include "text_format.h"
-#include "user_messages.h"
+#include "ground/errors/error_registry.h"
+#include "ground/text_format.h"
+#include "ground/errors/user_messages.h"
 
 namespace {
 

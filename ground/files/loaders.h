@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "result.h"
+#include "ground/errors/result.h"
 
 struct DATAFILE;
 struct BITMAP;

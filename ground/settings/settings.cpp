@@ -1,9 +1,9 @@
-#include "settings.h"
+#include "ground/settings/settings.h"
 
 #include <cstdio>
 
-#include "settings_readers.h"
-#include "settings_source.h"
+#include "ground/settings/settings_readers.h"
+#include "ground/settings/settings_source.h"
 
 namespace settings {
 

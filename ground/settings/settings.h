@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "result.h"
+#include "ground/errors/result.h"
 
 class SettingsSource;
 

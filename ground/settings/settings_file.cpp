@@ -1,8 +1,8 @@
 // coopla.ini through the game library's configuration reader.
 #include <allegro.h>
 
-#include "settings.h"
-#include "settings_source.h"
+#include "ground/settings/settings.h"
+#include "ground/settings/settings_source.h"
 
 const char* AllegroSettingsSource::Get(const char* section, const char* key)
 {

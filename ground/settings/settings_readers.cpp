@@ -1,4 +1,4 @@
-#include "settings_readers.h"
+#include "ground/settings/settings_readers.h"
 
 #include <algorithm>
 #include <memory>

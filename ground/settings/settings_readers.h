@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "settings_source.h"
+#include "ground/settings/settings_source.h"
 
 // Integer with automatic base (decimal, 0x hex, 0 octal), saturated to 32 bits.
 std::int32_t ParseIntText(const char* text);

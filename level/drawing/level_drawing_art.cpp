@@ -1,10 +1,10 @@
-#include "level_drawing_art.h"
+#include "level/drawing/level_drawing_art.h"
 
 #include <allegro.h>
 
-#include "../app/setup_general.h"
-#include "tile_catalogue.h"
-#include "tile_pictures.h"
+#include "platform/loop/setup_general.h"
+#include "level/tiles/tile_catalogue.h"
+#include "level/tiles/tile_pictures.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "obstacle_code.h"
-#include "tile_index.h"
+#include "level/tiles/obstacle_code.h"
+#include "level/tiles/tile_index.h"
 
 struct BITMAP;
 

@@ -1,10 +1,10 @@
-#include "level_drawing_boards.h"
+#include "level/drawing/level_drawing_boards.h"
 
 #include <allegro.h>
 
-#include "../app/level_view.h"
-#include "../app/settings.h"
-#include "level_drawing_art.h"
+#include "platform/display/level_view.h"
+#include "ground/settings/settings.h"
+#include "level/drawing/level_drawing_art.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "level_drawing_corners.h"
+#include "level/drawing/level_drawing_corners.h"
 
-#include "level.h"
-#include "level_drawing_art.h"
-#include "level_drawing_layers.h"
-#include "tile_catalogue.h"
+#include "level/model/level.h"
+#include "level/drawing/level_drawing_art.h"
+#include "level/drawing/level_drawing_layers.h"
+#include "level/tiles/tile_catalogue.h"
 
 namespace {
 

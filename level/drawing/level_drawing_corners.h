@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "level_square.h"
+#include "level/model/level_square.h"
 
 struct BITMAP;
 struct Level;

@@ -1,11 +1,11 @@
-#include "level_drawing_cset.h"
+#include "level/drawing/level_drawing_cset.h"
 
 #include <allegro.h>
 
-#include "../app/level_view.h"
-#include "../app/settings.h"
-#include "level_drawing_art.h"
-#include "tile_catalogue.h"
+#include "platform/display/level_view.h"
+#include "ground/settings/settings.h"
+#include "level/drawing/level_drawing_art.h"
+#include "level/tiles/tile_catalogue.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // of the obstacle-and-corners button, exit marks and the debug path plot.
 #pragma once
 
-#include "directions.h"
-#include "level_square.h"
+#include "level/tiles/directions.h"
+#include "level/model/level_square.h"
 
 struct BITMAP;
 struct LevelDrawingArt;

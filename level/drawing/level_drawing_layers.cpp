@@ -1,9 +1,9 @@
-#include "level_drawing_layers.h"
+#include "level/drawing/level_drawing_layers.h"
 
 #include <allegro.h>
 
-#include "../app/level_view.h"
-#include "level_drawing_art.h"
+#include "platform/display/level_view.h"
+#include "level/drawing/level_drawing_art.h"
 
 namespace {
 

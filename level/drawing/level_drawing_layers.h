@@ -3,7 +3,7 @@
 // library's color_map, which is the colour-remap map once graphics is up.
 #pragma once
 
-#include "level_square.h"
+#include "level/model/level_square.h"
 
 struct BITMAP;
 struct LevelDrawingArt;

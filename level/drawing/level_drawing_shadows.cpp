@@ -1,12 +1,12 @@
-#include "level_drawing_shadows.h"
+#include "level/drawing/level_drawing_shadows.h"
 
 #include <allegro.h>
 
-#include "../app/level_view.h"
-#include "../app/settings.h"
-#include "level.h"
-#include "level_drawing_art.h"
-#include "level_drawing_boards.h"
+#include "platform/display/level_view.h"
+#include "ground/settings/settings.h"
+#include "level/model/level.h"
+#include "level/drawing/level_drawing_art.h"
+#include "level/drawing/level_drawing_boards.h"
 
 namespace {
 

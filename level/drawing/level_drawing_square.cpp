@@ -1,11 +1,11 @@
-#include "level_drawing_square.h"
+#include "level/drawing/level_drawing_square.h"
 
-#include "../app/settings.h"
-#include "level.h"
-#include "level_drawing_boards.h"
-#include "level_drawing_corners.h"
-#include "level_drawing_layers.h"
-#include "level_drawing_shadows.h"
+#include "ground/settings/settings.h"
+#include "level/model/level.h"
+#include "level/drawing/level_drawing_boards.h"
+#include "level/drawing/level_drawing_corners.h"
+#include "level/drawing/level_drawing_layers.h"
+#include "level/drawing/level_drawing_shadows.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "level_overview.h"
+#include "level/drawing/level_overview.h"
 
 #include <algorithm>
 #include <allegro.h>
 
-#include "../app/level_view.h"
-#include "../app/settings.h"
-#include "level_completeness.h"
-#include "level_queries.h"
+#include "platform/display/level_view.h"
+#include "ground/settings/settings.h"
+#include "level/model/level_completeness.h"
+#include "level/model/level_queries.h"
 
 int OverviewSquareColour(const LevelSquare& square, int emptyColour)
 {

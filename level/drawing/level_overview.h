@@ -2,7 +2,7 @@
 // tells whether the level is complete.
 #pragma once
 
-#include "level.h"
+#include "level/model/level.h"
 
 struct BITMAP;
 

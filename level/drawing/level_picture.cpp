@@ -1,14 +1,14 @@
-#include "level_picture.h"
+#include "level/drawing/level_picture.h"
 
 #include <algorithm>
 #include <allegro.h>
 
-#include "../app/dirty_cells.h"
-#include "../app/display_state.h"
-#include "../app/level_view.h"
-#include "level.h"
-#include "level_drawing_art.h"
-#include "level_drawing_square.h"
+#include "platform/display/dirty_cells.h"
+#include "platform/display/display_state.h"
+#include "platform/display/level_view.h"
+#include "level/model/level.h"
+#include "level/drawing/level_drawing_art.h"
+#include "level/drawing/level_drawing_square.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // square marks the dirty cell that shows it.
 #pragma once
 
-#include "../app/rect.h"
-#include "../app/result.h"
+#include "ground/rect.h"
+#include "ground/errors/result.h"
 
 struct BITMAP;
 struct Level;

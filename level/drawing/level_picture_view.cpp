@@ -1,13 +1,13 @@
-#include "level_picture_view.h"
+#include "level/drawing/level_picture_view.h"
 
 #include <algorithm>
 #include <allegro.h>
 
-#include "../app/dirty_cells.h"
-#include "../app/display_state.h"
-#include "../app/frame_presenter.h"
-#include "../app/level_view.h"
-#include "level.h"
+#include "platform/display/dirty_cells.h"
+#include "platform/display/display_state.h"
+#include "platform/display/frame_presenter.h"
+#include "platform/display/level_view.h"
+#include "level/model/level.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // redraw request, otherwise only the dirty cells.
 #pragma once
 
-#include "../app/rect.h"
+#include "ground/rect.h"
 
 struct Level;
 

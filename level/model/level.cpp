@@ -1,9 +1,9 @@
-#include "level.h"
+#include "level/model/level.h"
 
 #include <new>
 
-#include "../app/settings.h"
-#include "level_corners.h"
+#include "ground/settings/settings.h"
+#include "level/model/level_corners.h"
 
 const ParameterLimits& LimitsOf(LevelParameter parameter)
 {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "../app/result.h"
-#include "level_square.h"
+#include "ground/errors/result.h"
+#include "level/model/level_square.h"
 
 constexpr std::uint32_t kMaxLevelSide = 128;
 constexpr std::uint32_t kNewLevelWidth = 20;

@@ -1,9 +1,9 @@
-#include "level_completeness.h"
+#include "level/model/level_completeness.h"
 
-#include "../app/text_format.h"
-#include "level_group.h"
-#include "level_queries.h"
-#include "tile_catalogue.h"
+#include "ground/text_format.h"
+#include "level/model/level_group.h"
+#include "level/model/level_queries.h"
+#include "level/tiles/tile_catalogue.h"
 
 namespace {
 

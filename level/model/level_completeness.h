@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "level.h"
+#include "level/model/level.h"
 
 struct LevelGroup;
 

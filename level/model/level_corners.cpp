@@ -1,4 +1,4 @@
-#include "level_corners.h"
+#include "level/model/level_corners.h"
 
 #include <algorithm>
 

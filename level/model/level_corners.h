@@ -2,7 +2,7 @@
 // squares, which of the two is drawn on top.
 #pragma once
 
-#include "level.h"
+#include "level/model/level.h"
 
 // After openings `added` appeared in square (x, y): each new diagonal pair
 // goes on top of whatever crosses it.

@@ -1,9 +1,9 @@
-#include "level_editing.h"
+#include "level/model/level_editing.h"
 
 #include <algorithm>
 
-#include "level_corners.h"
-#include "level_queries.h"
+#include "level/model/level_corners.h"
+#include "level/model/level_queries.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // marks the square for redraw.
 #pragma once
 
-#include "level.h"
-#include "tile_catalogue.h"
+#include "level/model/level.h"
+#include "level/tiles/tile_catalogue.h"
 
 // Edge, tap/exit column and spacewarp-count rules for tile with type at (x, y).
 // `replacingLayer` is left out of the spacewarp count (kNoLayer: none).

@@ -1,4 +1,4 @@
-#include "level_group.h"
+#include "level/model/level_group.h"
 
 #include <algorithm>
 #include <new>

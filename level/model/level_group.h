@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "../app/result.h"
-#include "level.h"
+#include "ground/errors/result.h"
+#include "level/model/level.h"
 
 constexpr std::size_t kMaxLevelsInGroup = 255;
 constexpr std::uint32_t kUnsetGroupWord = 0xFFFFFFFF;

@@ -1,7 +1,7 @@
-#include "level_info.h"
+#include "level/model/level_info.h"
 
-#include "../app/text_format.h"
-#include "level_group.h"
+#include "ground/text_format.h"
+#include "level/model/level_group.h"
 
 std::string LevelNameLine(const Level& level)
 {

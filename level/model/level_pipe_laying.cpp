@@ -1,7 +1,7 @@
-#include "level_pipe_laying.h"
+#include "level/model/level_pipe_laying.h"
 
-#include "level_editing.h"
-#include "tile_catalogue.h"
+#include "level/model/level_editing.h"
+#include "level/tiles/tile_catalogue.h"
 
 bool CanLayPipe(const Level& level, int x, int y, Direction to, Direction from)
 {

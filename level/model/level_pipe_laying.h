@@ -2,7 +2,7 @@
 // a stroke that came into square (x, y) by side `from` and leaves by `to`.
 #pragma once
 
-#include "level.h"
+#include "level/model/level.h"
 
 // The ordinary pipe joining `to` and `from` can go into the first empty
 // layer of (x, y) without `to` leading off the level.

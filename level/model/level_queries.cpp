@@ -1,7 +1,7 @@
-#include "level_queries.h"
+#include "level/model/level_queries.h"
 
-#include "../app/settings.h"
-#include "tile_catalogue.h"
+#include "ground/settings/settings.h"
+#include "level/tiles/tile_catalogue.h"
 
 bool HasOpeningTowards(const Level& level, int x, int y, Direction d)
 {

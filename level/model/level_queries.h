@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "level.h"
+#include "level/model/level.h"
 
 // Whether square (x, y) has an opening in direction d (false outside the grid).
 bool HasOpeningTowards(const Level& level, int x, int y, Direction d);

@@ -1,8 +1,8 @@
-#include "level_resize.h"
+#include "level/model/level_resize.h"
 
-#include "level_corners.h"
-#include "level_editing.h"
-#include "tile_catalogue.h"
+#include "level/model/level_corners.h"
+#include "level/model/level_editing.h"
+#include "level/tiles/tile_catalogue.h"
 
 ResultCode CopyLevelIntoGrid(const Level& level, std::uint32_t newWidth, std::uint32_t newHeight, int offsetX,
                              int offsetY, Level* copy)

@@ -2,7 +2,7 @@
 // the Level record (its identity in a group) and change it only on success.
 #pragma once
 
-#include "level.h"
+#include "level/model/level.h"
 
 // Copies level's squares into a new grid of newWidth x newHeight, with the
 // old square (0, 0) at (offsetX, offsetY); everything else is copied as is.

@@ -1,6 +1,6 @@
-#include "level_square.h"
+#include "level/model/level_square.h"
 
-#include "tile_catalogue.h"
+#include "level/tiles/tile_catalogue.h"
 
 void ClearSquare(LevelSquare& square)
 {

@@ -5,9 +5,9 @@
 #include <array>
 #include <cstdint>
 
-#include "directions.h"
-#include "obstacle_code.h"
-#include "tile_index.h"
+#include "level/tiles/directions.h"
+#include "level/tiles/obstacle_code.h"
+#include "level/tiles/tile_index.h"
 
 constexpr int kLayerCount = 4;
 constexpr int kNoLayer = 127;

@@ -1,4 +1,4 @@
-#include "pmg_conversion.h"
+#include "level/pmg/pmg_conversion.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "obstacle_code.h"
-#include "tile_index.h"
+#include "level/tiles/obstacle_code.h"
+#include "level/tiles/tile_index.h"
 
 constexpr std::uint16_t kPmgVersion = 7;
 

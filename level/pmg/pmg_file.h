@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "../app/result.h"
-#include "level_group.h"
+#include "ground/errors/result.h"
+#include "level/model/level_group.h"
 
 struct PmgReadResult {
     // The group read. After a failure past the header it holds every level

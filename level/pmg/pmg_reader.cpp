@@ -2,10 +2,10 @@
 #include <cerrno>
 #include <new>
 
-#include "../app/error_registry.h"
-#include "pmg_conversion.h"
-#include "pmg_file.h"
-#include "pmg_records.h"
+#include "ground/errors/error_registry.h"
+#include "level/pmg/pmg_conversion.h"
+#include "level/pmg/pmg_file.h"
+#include "level/pmg/pmg_records.h"
 
 namespace {
 

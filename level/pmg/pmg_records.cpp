@@ -1,6 +1,6 @@
-#include "pmg_records.h"
+#include "level/pmg/pmg_records.h"
 
-#include "pmg_conversion.h"
+#include "level/pmg/pmg_conversion.h"
 
 namespace {
 

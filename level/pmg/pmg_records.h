@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "../app/field_stream.h"
-#include "level_group.h"
+#include "ground/files/field_stream.h"
+#include "level/model/level_group.h"
 
 // When reading, the level record is filled as far as the file allows, so a
 // failure leaves what was reached for a salvage.

@@ -1,11 +1,11 @@
 #include <allegro.h>
 #include <cerrno>
 
-#include "../app/error_registry.h"
-#include "../app/settings.h"
-#include "pmg_conversion.h"
-#include "pmg_file.h"
-#include "pmg_records.h"
+#include "ground/errors/error_registry.h"
+#include "ground/settings/settings.h"
+#include "level/pmg/pmg_conversion.h"
+#include "level/pmg/pmg_file.h"
+#include "level/pmg/pmg_records.h"
 
 namespace {
 

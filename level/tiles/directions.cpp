@@ -1,4 +1,4 @@
-#include "directions.h"
+#include "level/tiles/directions.h"
 
 ExitMask MapExitMask(const DirectionMap& map, ExitMask mask)
 {

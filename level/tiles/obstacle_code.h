@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "directions.h"
+#include "level/tiles/directions.h"
 
 using ObstacleCode = std::uint32_t;
 using ObjectIndex = std::int32_t;

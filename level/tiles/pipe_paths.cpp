@@ -1,8 +1,8 @@
-#include "pipe_paths.h"
+#include "level/tiles/pipe_paths.h"
 
 #include <limits>
 
-#include "../app/settings.h"
+#include "ground/settings/settings.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
-#include "directions.h"
-#include "tile_index.h"
+#include "level/tiles/directions.h"
+#include "level/tiles/tile_index.h"
 
 struct PathPoint {
     std::int32_t x;

@@ -1,9 +1,9 @@
-#include "tile_catalogue.h"
+#include "level/tiles/tile_catalogue.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "tile_exit_source.h"
+#include "level/tiles/tile_exit_source.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include <memory>
 #include <vector>
 
-#include "../app/result.h"
-#include "directions.h"
-#include "pipe_paths.h"
-#include "tile_index.h"
-#include "tile_properties.h"
+#include "ground/errors/result.h"
+#include "level/tiles/directions.h"
+#include "level/tiles/pipe_paths.h"
+#include "level/tiles/tile_index.h"
+#include "level/tiles/tile_properties.h"
 
 struct BITMAP;
 

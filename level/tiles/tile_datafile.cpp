@@ -2,10 +2,10 @@
 // the two tile datafiles.
 #include <allegro.h>
 
-#include "../app/display.h"
-#include "../app/loaders.h"
-#include "tile_catalogue.h"
-#include "tile_pictures.h"
+#include "platform/display/display.h"
+#include "ground/files/loaders.h"
+#include "level/tiles/tile_catalogue.h"
+#include "level/tiles/tile_pictures.h"
 
 namespace {
 

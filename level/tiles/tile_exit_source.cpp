@@ -1,11 +1,11 @@
-#include "tile_exit_source.h"
+#include "level/tiles/tile_exit_source.h"
 
 #include <cerrno>
 #include <fstream>
 #include <sstream>
 
-#include "../app/error_registry.h"
-#include "../app/text_format.h"
+#include "ground/errors/error_registry.h"
+#include "ground/text_format.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "../app/result.h"
-#include "tile_index.h"
-#include "tile_properties.h"
+#include "ground/errors/result.h"
+#include "level/tiles/tile_index.h"
+#include "level/tiles/tile_properties.h"
 
 struct TileExitRecord {
     TileIndex index = 0;

@@ -1,4 +1,4 @@
-#include "tile_index.h"
+#include "level/tiles/tile_index.h"
 
 TileType TypeCount(TileIndex t)
 {

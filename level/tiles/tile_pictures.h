@@ -2,7 +2,7 @@
 // datfiles/cptanim.dat. All null while no datafile is loaded.
 #pragma once
 
-#include "obstacle_code.h"
+#include "level/tiles/obstacle_code.h"
 
 struct BITMAP;
 

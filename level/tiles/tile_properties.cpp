@@ -1,4 +1,4 @@
-#include "tile_properties.h"
+#include "level/tiles/tile_properties.h"
 
 #include <cctype>
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "../app/result.h"
-#include "directions.h"
+#include "ground/errors/result.h"
+#include "level/tiles/directions.h"
 
 struct TileProperties {
     std::string exit;

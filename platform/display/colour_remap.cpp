@@ -1,10 +1,10 @@
-#include "colour_remap.h"
+#include "platform/display/colour_remap.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 
-#include "settings.h"
+#include "ground/settings/settings.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "debug_text.h"
+#include "platform/display/debug_text.h"
 
 #include <allegro.h>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
-#include "display_state.h"
-#include "settings.h"
+#include "platform/display/display_state.h"
+#include "ground/settings/settings.h"
 
 namespace {
 int gX = 0;

@@ -1,11 +1,11 @@
-#include "dirty_cells.h"
+#include "platform/display/dirty_cells.h"
 
 #include <algorithm>
 #include <allegro.h>
 
-#include "display_state.h"
-#include "frame_presenter.h"
-#include "level_view.h"
+#include "platform/display/display_state.h"
+#include "platform/display/frame_presenter.h"
+#include "platform/display/level_view.h"
 
 namespace {
 

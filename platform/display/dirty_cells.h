@@ -3,7 +3,7 @@
 // with two pages a change reaches both of them and no more.
 #pragma once
 
-#include "rect.h"
+#include "ground/rect.h"
 
 constexpr int kDirtyColumns = 21;
 constexpr int kDirtyRows = 14;

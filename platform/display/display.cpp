@@ -1,20 +1,20 @@
-#include "display.h"
+#include "platform/display/display.h"
 
 #include <allegro.h>
 #include <cstring>
 
-#include "colour_remap.h"
-#include "dirty_cells.h"
-#include "display_state.h"
-#include "error_registry.h"
-#include "frame_presenter.h"
-#include "magnified_text.h"
-#include "palettes.h"
-#include "presentation_choice.h"
-#include "process_hooks.h"
-#include "screen_presenter.h"
-#include "settings.h"
-#include "setup_general.h"
+#include "platform/display/colour_remap.h"
+#include "platform/display/dirty_cells.h"
+#include "platform/display/display_state.h"
+#include "ground/errors/error_registry.h"
+#include "platform/display/frame_presenter.h"
+#include "platform/display/magnified_text.h"
+#include "platform/display/palettes.h"
+#include "platform/display/presentation_choice.h"
+#include "platform/loop/process_hooks.h"
+#include "platform/display/screen_presenter.h"
+#include "ground/settings/settings.h"
+#include "platform/loop/setup_general.h"
 
 namespace {
 

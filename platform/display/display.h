@@ -3,7 +3,7 @@
 // the start-up progress texts.
 #pragma once
 
-#include "result.h"
+#include "ground/errors/result.h"
 
 ResultCode InitGraphics();
 void ShutdownGraphics();

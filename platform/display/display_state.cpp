@@ -1,4 +1,4 @@
-#include "display_state.h"
+#include "platform/display/display_state.h"
 
 #include <allegro.h>
 

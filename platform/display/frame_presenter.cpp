@@ -1,9 +1,9 @@
-#include "frame_presenter.h"
+#include "platform/display/frame_presenter.h"
 
 #include <allegro.h>
 
-#include "display_state.h"
-#include "palettes.h"
+#include "platform/display/display_state.h"
+#include "platform/display/palettes.h"
 
 namespace {
 FramePresenter* gPresenter = nullptr;

@@ -1,9 +1,9 @@
-#include "level_view.h"
+#include "platform/display/level_view.h"
 
 #include <algorithm>
 #include <allegro.h>
 
-#include "display_state.h"
+#include "platform/display/display_state.h"
 
 namespace {
 

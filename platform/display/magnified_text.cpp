@@ -1,9 +1,9 @@
-#include "magnified_text.h"
+#include "platform/display/magnified_text.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "display_state.h"
+#include "platform/display/display_state.h"
 
 namespace {
 

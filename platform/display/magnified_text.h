@@ -4,7 +4,7 @@
 
 #include <allegro.h>
 
-#include "result.h"
+#include "ground/errors/result.h"
 
 // The scratch bitmap is sized for the second font, so this follows any change
 // of it. Without a call, drawing makes one on first use.

@@ -1,4 +1,4 @@
-#include "palettes.h"
+#include "platform/display/palettes.h"
 
 #include <array>
 #include <cstring>

@@ -1,9 +1,9 @@
-#include "presentation_choice.h"
+#include "platform/display/presentation_choice.h"
 
 #include <algorithm>
 #include <allegro.h>
 
-#include "display_state.h"
+#include "platform/display/display_state.h"
 
 int EffectiveMultiplier(int isWindowed, int multiplierSetting)
 {

@@ -1,11 +1,11 @@
-#include "screen_presenter.h"
+#include "platform/display/screen_presenter.h"
 
 #include <allegro.h>
 #include <allegro/internal/aintern.h>
 
-#include "display_state.h"
-#include "palettes.h"
-#include "settings.h"
+#include "platform/display/display_state.h"
+#include "platform/display/palettes.h"
+#include "ground/settings/settings.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // flipping two video pages.
 #pragma once
 
-#include "frame_presenter.h"
-#include "presentation_choice.h"
-#include "result.h"
+#include "platform/display/frame_presenter.h"
+#include "platform/display/presentation_choice.h"
+#include "ground/errors/result.h"
 
 class ScreenPresenter final : public FramePresenter {
 public:

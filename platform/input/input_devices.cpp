@@ -1,9 +1,9 @@
-#include "input_devices.h"
+#include "platform/input/input_devices.h"
 
 #include <algorithm>
 #include <allegro.h>
 
-#include "input_state.h"
+#include "platform/input/input_state.h"
 
 namespace {
 bool gKeyboardInstalled = false;

@@ -1,7 +1,7 @@
 // Installing and removing the keyboard and the pointer device.
 #pragma once
 
-#include "result.h"
+#include "ground/errors/result.h"
 
 ResultCode InstallKeyboard();
 void RemoveKeyboard();

@@ -1,11 +1,11 @@
-#include "input_state.h"
+#include "platform/input/input_state.h"
 
 #include <algorithm>
 #include <allegro.h>
 #include <iterator>
 
-#include "display_state.h"
-#include "raw_input.h"
+#include "platform/display/display_state.h"
+#include "platform/input/raw_input.h"
 
 namespace {
 

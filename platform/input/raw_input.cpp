@@ -1,4 +1,4 @@
-#include "raw_input.h"
+#include "platform/input/raw_input.h"
 
 #include <allegro.h>
 

@@ -1,8 +1,8 @@
-#include "confirm_quit.h"
+#include "platform/loop/confirm_quit.h"
 
-#include "process_hooks.h"
-#include "text_format.h"
-#include "user_messages.h"
+#include "platform/loop/process_hooks.h"
+#include "ground/text_format.h"
+#include "ground/errors/user_messages.h"
 
 int ConfirmQuit()
 {

@@ -1,15 +1,15 @@
-#include "debug_overlay.h"
+#include "platform/loop/debug_overlay.h"
 
 #include <allegro.h>
 #include <allegro/internal/aintern.h>
 
-#include "debug_text.h"
-#include "display_state.h"
-#include "input_state.h"
-#include "main_loop.h"
-#include "process_hooks.h"
-#include "screen_mode.h"
-#include "settings.h"
+#include "platform/display/debug_text.h"
+#include "platform/display/display_state.h"
+#include "platform/input/input_state.h"
+#include "platform/loop/main_loop.h"
+#include "platform/loop/process_hooks.h"
+#include "platform/loop/screen_mode.h"
+#include "ground/settings/settings.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "exit_transition.h"
+#include "platform/loop/exit_transition.h"
 
 #include <algorithm>
 #include <allegro.h>
 #include <vector>
 
-#include "debug_overlay.h"
-#include "display_state.h"
-#include "input_state.h"
-#include "palettes.h"
-#include "process_hooks.h"
-#include "screen_mode.h"
-#include "settings.h"
+#include "platform/loop/debug_overlay.h"
+#include "platform/display/display_state.h"
+#include "platform/input/input_state.h"
+#include "platform/display/palettes.h"
+#include "platform/loop/process_hooks.h"
+#include "platform/loop/screen_mode.h"
+#include "ground/settings/settings.h"
 
 namespace {
 

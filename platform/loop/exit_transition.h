@@ -2,7 +2,7 @@
 // mode below in one second.
 #pragma once
 
-#include "result.h"
+#include "ground/errors/result.h"
 
 struct BITMAP;
 struct ScreenMode;

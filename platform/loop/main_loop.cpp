@@ -1,21 +1,19 @@
-#include "main_loop.h"
+#include "platform/loop/main_loop.h"
 
 #include <allegro.h>
 
-#include "../audio/sound_effects.h"
-#include "display_state.h"
-#include "frame_presenter.h"
-#include "input_state.h"
-#include "process_hooks.h"
-#include "screen_mode.h"
-#include "settings.h"
+#include "platform/display/display_state.h"
+#include "platform/display/frame_presenter.h"
+#include "platform/input/input_state.h"
+#include "platform/loop/process_hooks.h"
+#include "platform/loop/screen_mode.h"
+#include "ground/settings/settings.h"
 
 namespace {
 
 constexpr int kIdleSleepMilliseconds = 1;
 constexpr int kSwitchInSettleMilliseconds = 40;
 constexpr int kFpsHistorySize = 10;
-constexpr int kSwitchInSound = 0;
 
 struct FrameState {
     bool framePending = true;
@@ -28,6 +26,7 @@ struct FrameState {
 FrameState gFrames;
 LoopSleep gSleep;
 PageChangedHandler gPageChanged = nullptr;
+SwitchInSoundHandler gSwitchInSound = nullptr;
 
 // A handler may have reset the count meanwhile: it never goes below 0, or the
 // loop would draw frames without waiting until the timer caught up.
@@ -43,7 +42,7 @@ void HandleSwitchIn(ScreenModeNode* node)
     LoopSleepFor(kSwitchInSettleMilliseconds);
     MarkDirty(node);
     if (IsOverlayMode(node)) MarkBelowDirty(node);
-    if (!(node->mode->traits & kSilentSwitchIn)) PlaySoundAt(kSwitchInSound, 0, 0);
+    if (!(node->mode->traits & kSilentSwitchIn) && gSwitchInSound) gSwitchInSound();
     DisplaySwitchedIn.store(0);
     // The time away is not caught up on.
     PendingTicks.store(0);
@@ -161,3 +160,4 @@ void LoopSleepFor(int milliseconds)
 }
 
 void SetPageChangedHandler(PageChangedHandler handler) { gPageChanged = handler; }
+void SetSwitchInSoundHandler(SwitchInSoundHandler handler) { gSwitchInSound = handler; }

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "result.h"
+#include "ground/errors/result.h"
 
 struct BITMAP;
 struct ScreenModeNode;
@@ -32,3 +32,7 @@ void LoopSleepFor(int milliseconds);
 // toolkit installs it).
 using PageChangedHandler = void (*)(int currentPage, BITMAP* drawTarget);
 void SetPageChangedHandler(PageChangedHandler handler);
+
+// The sound of coming back to the display (the program plays slot 0 with it).
+using SwitchInSoundHandler = void (*)();
+void SetSwitchInSoundHandler(SwitchInSoundHandler handler);

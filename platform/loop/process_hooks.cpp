@@ -1,13 +1,11 @@
-#include "process_hooks.h"
+#include "platform/loop/process_hooks.h"
 
 #include <allegro.h>
 #include <cstdlib>
 
-#include "../audio/sound_effects.h"
-#include "../gui/gui_core.h"
-#include "settings.h"
-#include "text_format.h"
-#include "user_messages.h"
+#include "ground/settings/settings.h"
+#include "ground/text_format.h"
+#include "ground/errors/user_messages.h"
 
 std::atomic<std::int32_t> PendingTicks{0};
 std::atomic<std::int32_t> TenthTicks{0};
@@ -25,7 +23,16 @@ END_OF_FUNCTION(CloseButtonHook)
 
 void DisplaySwitchInHook() { DisplaySwitchedIn.store(-1); }
 
-void DisplaySwitchOutHook() { StopAllSounds(); }
+namespace {
+void (*gSwitchOutAction)() = nullptr;
+}
+
+void SetDisplaySwitchOutAction(void (*action)()) { gSwitchOutAction = action; }
+
+void DisplaySwitchOutHook()
+{
+    if (gSwitchOutAction) gSwitchOutAction();
+}
 
 namespace {
 int gAssertDepth = 0;
@@ -39,7 +46,7 @@ int AssertionHook(const char* message)
         --gAssertDepth;
         return 0;
     }
-    if (GuiIsUp()) {
+    if (MessageBoxesAvailable()) {
         if (!settings::forcedisableacquire) release_bitmap(screen);
         if (gAssertDepth == 1) {
             ShowMessageBox({BoxInstance::Error, "Oh sugar!", "Houston, we have a problem!", kBoxCentreRememberModal,

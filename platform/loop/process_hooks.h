@@ -18,5 +18,7 @@ void TenthTimerHook();
 void CloseButtonHook();
 void DisplaySwitchInHook();
 void DisplaySwitchOutHook();
+// What leaving the display does beyond the hooks (the program stops the sounds).
+void SetDisplaySwitchOutAction(void (*action)());
 // Returns non-zero when it has handled the assertion.
 int AssertionHook(const char* message);

@@ -1,10 +1,10 @@
-#include "screen_mode.h"
+#include "platform/loop/screen_mode.h"
 
 #include <new>
 
-#include "frame_presenter.h"
-#include "main_loop.h"
-#include "process_hooks.h"
+#include "platform/display/frame_presenter.h"
+#include "platform/loop/main_loop.h"
+#include "platform/loop/process_hooks.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "result.h"
+#include "ground/errors/result.h"
 
 struct ScreenModeNode;
 

@@ -1,4 +1,4 @@
-#include "setup_general.h"
+#include "platform/loop/setup_general.h"
 
 #include <allegro.h>
 #include <cerrno>
@@ -10,13 +10,13 @@
 #include <system_error>
 #include <unistd.h>
 
-#include "error_registry.h"
-#include "input_devices.h"
-#include "loaders.h"
-#include "process_hooks.h"
-#include "settings.h"
-#include "text_format.h"
-#include "user_messages.h"
+#include "ground/errors/error_registry.h"
+#include "platform/input/input_devices.h"
+#include "ground/files/loaders.h"
+#include "platform/loop/process_hooks.h"
+#include "ground/settings/settings.h"
+#include "ground/text_format.h"
+#include "ground/errors/user_messages.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // settings and the global datafile.
 #pragma once
 
-#include "result.h"
+#include "ground/errors/result.h"
 
 struct DATAFILE;
 

@@ -1,4 +1,4 @@
-#include "cset_link.h"
+#include "screens/cset/cset_link.h"
 
 // The editor's datafile and buffers arrive with the construction set.
 ResultCode InitConstructionSet() { return RESULT_OK; }

@@ -1,7 +1,7 @@
 // The construction-set link of the chain.
 #pragma once
 
-#include "../app/result.h"
+#include "ground/errors/result.h"
 
 ResultCode InitConstructionSet();
 void ShutdownConstructionSet();

@@ -1,4 +1,4 @@
-#include "frontend.h"
+#include "screens/frontend/frontend.h"
 
 // The boards, menus and screens arrive with the front end; until then the
 // program leaves as soon as it has started.

@@ -1,7 +1,7 @@
 // The front-end links of the chain and the title screen.
 #pragma once
 
-#include "../app/result.h"
+#include "ground/errors/result.h"
 
 ResultCode InitFrontend();
 void ShutdownFrontend();

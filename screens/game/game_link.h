@@ -1,7 +1,7 @@
 // The game link of the chain.
 #pragma once
 
-#include "../app/result.h"
+#include "ground/errors/result.h"
 
 ResultCode InitGame();
 void ShutdownGame();

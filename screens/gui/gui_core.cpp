@@ -1,6 +1,6 @@
-#include "gui_core.h"
+#include "screens/gui/gui_core.h"
 
-#include "../app/error_registry.h"
+#include "ground/errors/error_registry.h"
 
 // The toolkit instances come with the toolkit; its codes are known already.
 ResultCode InitGui() { return RegisterGuiErrors(); }

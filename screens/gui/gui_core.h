@@ -1,7 +1,7 @@
 // The GUI link of the chain.
 #pragma once
 
-#include "../app/result.h"
+#include "ground/errors/result.h"
 
 ResultCode InitGui();
 void ShutdownGui();

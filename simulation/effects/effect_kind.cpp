@@ -1,4 +1,4 @@
-#include "effect_kind.h"
+#include "simulation/effects/effect_kind.h"
 
 EffectState InitialEffectState(EffectKind kind)
 {

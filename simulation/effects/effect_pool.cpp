@@ -1,9 +1,9 @@
-#include "effect_pool.h"
+#include "simulation/effects/effect_pool.h"
 
 #include <algorithm>
 
-#include "game_state.h"
-#include "pool_slots.h"
+#include "simulation/objects/game_state.h"
+#include "simulation/objects/pool_slots.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "../level/directions.h"
-#include "effect_sprite.h"
+#include "level/tiles/directions.h"
+#include "simulation/effects/effect_sprite.h"
 
 class GameState;
 

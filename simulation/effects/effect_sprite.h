@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "animation_sets.h"
-#include "effect_kind.h"
-#include "game_object.h"
+#include "simulation/sprites/animation_sets.h"
+#include "simulation/effects/effect_kind.h"
+#include "simulation/objects/game_object.h"
 
 struct EffectSprite {
     EffectKind kind = -1; // -1: free slot

@@ -1,11 +1,11 @@
-#include "effect_update.h"
+#include "simulation/effects/effect_update.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "../app/settings.h"
-#include "game_state.h"
-#include "sprite_animation.h"
+#include "ground/settings/settings.h"
+#include "simulation/objects/game_state.h"
+#include "simulation/sprites/sprite_animation.h"
 
 namespace {
 

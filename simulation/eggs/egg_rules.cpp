@@ -1,14 +1,14 @@
-#include "egg_rules.h"
+#include "simulation/eggs/egg_rules.h"
 
-#include "../level/level_square.h"
-#include "encounter_fight.h"
-#include "game_rules.h"
-#include "pickup.h"
-#include "pickup_bomb.h"
-#include "square_chooser.h"
-#include "square_delay.h"
-#include "square_incubator.h"
-#include "square_nest.h"
+#include "level/model/level_square.h"
+#include "simulation/encounters/encounter_fight.h"
+#include "simulation/run/game_rules.h"
+#include "simulation/encounters/pickup.h"
+#include "simulation/encounters/pickup_bomb.h"
+#include "simulation/squares/square_chooser.h"
+#include "simulation/eggs/square_delay.h"
+#include "simulation/eggs/square_incubator.h"
+#include "simulation/eggs/square_nest.h"
 
 void InstallEggAndEncounterRules(GameRules& rules)
 {

@@ -2,7 +2,7 @@
 // for whoever assembles a level's GameRules.
 #pragma once
 
-#include "square_behaviour.h"
+#include "simulation/squares/square_behaviour.h"
 
 class GameState;
 struct GameRules;

@@ -1,12 +1,12 @@
-#include "square_delay.h"
+#include "simulation/eggs/square_delay.h"
 
-#include "../app/settings.h"
-#include "../level/tile_catalogue.h"
-#include "game_state.h"
-#include "movement.h"
-#include "rule_helpers.h"
-#include "screen_sound.h"
-#include "square_registration.h"
+#include "ground/settings/settings.h"
+#include "level/tiles/tile_catalogue.h"
+#include "simulation/objects/game_state.h"
+#include "simulation/movement/movement.h"
+#include "simulation/encounters/rule_helpers.h"
+#include "simulation/run/screen_sound.h"
+#include "simulation/movement/square_registration.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // egg glides into the holder and back out onto the pipe.
 #pragma once
 
-#include "../level/tile_index.h"
-#include "animation_sets.h"
-#include "square_behaviour.h"
+#include "level/tiles/tile_index.h"
+#include "simulation/sprites/animation_sets.h"
+#include "simulation/squares/square_behaviour.h"
 
 class GameState;
 struct GameObject;

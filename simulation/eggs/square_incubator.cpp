@@ -1,9 +1,9 @@
-#include "square_incubator.h"
+#include "simulation/eggs/square_incubator.h"
 
-#include "../app/settings.h"
-#include "game_state.h"
-#include "rule_helpers.h"
-#include "sprite_animation.h"
+#include "ground/settings/settings.h"
+#include "simulation/objects/game_state.h"
+#include "simulation/encounters/rule_helpers.h"
+#include "simulation/sprites/sprite_animation.h"
 
 namespace {
 

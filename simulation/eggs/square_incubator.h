@@ -4,7 +4,7 @@
 // belong destroys itself and the earliest egg inside.
 #pragma once
 
-#include "square_behaviour.h"
+#include "simulation/squares/square_behaviour.h"
 
 class GameState;
 struct GameObject;

@@ -1,8 +1,8 @@
-#include "square_nest.h"
+#include "simulation/eggs/square_nest.h"
 
-#include "../level/tile_catalogue.h"
-#include "game_state.h"
-#include "rule_helpers.h"
+#include "level/tiles/tile_catalogue.h"
+#include "simulation/objects/game_state.h"
+#include "simulation/encounters/rule_helpers.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // after every egg by its rule (random, forward or backward cycle).
 #pragma once
 
-#include "square_behaviour.h"
+#include "simulation/squares/square_behaviour.h"
 
 class GameState;
 struct GameObject;

@@ -1,15 +1,15 @@
-#include "encounter_fight.h"
+#include "simulation/encounters/encounter_fight.h"
 
 #include <cstdint>
 #include <limits>
 
-#include "../app/settings.h"
-#include "../level/pipe_paths.h"
-#include "effect_pool.h"
-#include "game_state.h"
-#include "pixel_mask.h"
-#include "rule_helpers.h"
-#include "sprite_animation.h"
+#include "ground/settings/settings.h"
+#include "level/tiles/pipe_paths.h"
+#include "simulation/effects/effect_pool.h"
+#include "simulation/objects/game_state.h"
+#include "simulation/sprites/pixel_mask.h"
+#include "simulation/encounters/rule_helpers.h"
+#include "simulation/sprites/sprite_animation.h"
 
 namespace {
 

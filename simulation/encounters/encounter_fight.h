@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "animation_sets.h"
+#include "simulation/sprites/animation_sets.h"
 
 class GameState;
 struct GameObject;

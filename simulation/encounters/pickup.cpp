@@ -1,15 +1,15 @@
-#include "pickup.h"
+#include "simulation/encounters/pickup.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "../audio/music.h"
-#include "effect_pool.h"
-#include "game_state.h"
-#include "pickup_bomb.h"
-#include "rule_helpers.h"
-#include "screen_sound.h"
-#include "sprite_animation.h"
+#include "audio/music/music.h"
+#include "simulation/effects/effect_pool.h"
+#include "simulation/objects/game_state.h"
+#include "simulation/encounters/pickup_bomb.h"
+#include "simulation/encounters/rule_helpers.h"
+#include "simulation/run/screen_sound.h"
+#include "simulation/sprites/sprite_animation.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "pickup_bomb.h"
+#include "simulation/encounters/pickup_bomb.h"
 
-#include "effect_pool.h"
-#include "game_state.h"
-#include "rule_helpers.h"
+#include "simulation/effects/effect_pool.h"
+#include "simulation/objects/game_state.h"
+#include "simulation/encounters/rule_helpers.h"
 
 namespace {
 

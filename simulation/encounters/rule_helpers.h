@@ -2,8 +2,8 @@
 // plays, and taking an object out of play with its counter.
 #pragma once
 
-#include "game_state.h"
-#include "sprite_animation.h"
+#include "simulation/objects/game_state.h"
+#include "simulation/sprites/sprite_animation.h"
 
 // Sounds "at the square" play at its middle, "at the object" at its path point.
 inline void PlayAtSquare(const GameState& game, int slot, const RunningSquare& square)

@@ -1,6 +1,6 @@
-#include "layer_openings.h"
+#include "simulation/movement/layer_openings.h"
 
-#include "../level/tile_catalogue.h"
+#include "level/tiles/tile_catalogue.h"
 
 int FirstLayerOpening(const TileCatalogue& tiles, const LevelSquare& square, Direction side)
 {

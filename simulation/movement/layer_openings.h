@@ -1,7 +1,7 @@
 // Which layer of a square an object coming in over an edge travels in.
 #pragma once
 
-#include "../level/level_square.h"
+#include "level/model/level_square.h"
 
 class TileCatalogue;
 

@@ -1,12 +1,12 @@
-#include "movement.h"
+#include "simulation/movement/movement.h"
 
-#include "../level/level_square.h"
-#include "../level/tile_catalogue.h"
-#include "game_state.h"
-#include "sprite_animation.h"
-#include "square_behaviour.h"
-#include "square_crossing.h"
-#include "square_registration.h"
+#include "level/model/level_square.h"
+#include "level/tiles/tile_catalogue.h"
+#include "simulation/objects/game_state.h"
+#include "simulation/sprites/sprite_animation.h"
+#include "simulation/squares/square_behaviour.h"
+#include "simulation/squares/square_crossing.h"
+#include "simulation/movement/square_registration.h"
 
 int pointsPerTick(const GameObject& object)
 {

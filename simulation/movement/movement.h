@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "../level/directions.h"
+#include "level/tiles/directions.h"
 
 class GameState;
 struct GameObject;

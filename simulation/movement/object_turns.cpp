@@ -1,8 +1,8 @@
-#include "object_turns.h"
+#include "simulation/movement/object_turns.h"
 
-#include "game_state.h"
-#include "movement.h"
-#include "square_behaviour.h"
+#include "simulation/objects/game_state.h"
+#include "simulation/movement/movement.h"
+#include "simulation/squares/square_behaviour.h"
 
 void runObjectTurns(GameState& game)
 {

@@ -1,11 +1,11 @@
-#include "square_registration.h"
+#include "simulation/movement/square_registration.h"
 
 #include <algorithm>
 
-#include "../level/pipe_paths.h"
-#include "../level/tile_catalogue.h"
-#include "game_state.h"
-#include "layer_openings.h"
+#include "level/tiles/pipe_paths.h"
+#include "level/tiles/tile_catalogue.h"
+#include "simulation/objects/game_state.h"
+#include "simulation/movement/layer_openings.h"
 
 namespace {
 

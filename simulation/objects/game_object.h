@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "../level/directions.h"
-#include "../level/pipe_paths.h"
-#include "animation_sets.h"
-#include "object_kind.h"
+#include "level/tiles/directions.h"
+#include "level/tiles/pipe_paths.h"
+#include "simulation/sprites/animation_sets.h"
+#include "simulation/objects/object_kind.h"
 
 struct GameObject;
 struct RunningSquare;

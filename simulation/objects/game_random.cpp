@@ -1,4 +1,4 @@
-#include "game_random.h"
+#include "simulation/objects/game_random.h"
 
 // A permuted congruential generator (PCG32): small, fast, and the same
 // sequence everywhere, unlike the standard distributions.

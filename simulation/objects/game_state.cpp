@@ -1,10 +1,10 @@
-#include "game_state.h"
+#include "simulation/objects/game_state.h"
 
 #include <algorithm>
 #include <new>
 
-#include "../level/tile_catalogue.h"
-#include "sprite_data.h"
+#include "level/tiles/tile_catalogue.h"
+#include "simulation/sprites/sprite_data.h"
 
 std::uint32_t PoolSizeOf(const Level& level)
 {

@@ -9,16 +9,16 @@
 #include <memory>
 #include <vector>
 
-#include "../app/result.h"
-#include "../level/level.h"
-#include "animation_sets.h"
-#include "effect_pool.h"
-#include "game_random.h"
-#include "game_rules.h"
-#include "level_clock.h"
-#include "running_square.h"
-#include "sprite_pool.h"
-#include "status_counters.h"
+#include "ground/errors/result.h"
+#include "level/model/level.h"
+#include "simulation/sprites/animation_sets.h"
+#include "simulation/effects/effect_pool.h"
+#include "simulation/objects/game_random.h"
+#include "simulation/run/game_rules.h"
+#include "simulation/run/level_clock.h"
+#include "simulation/squares/running_square.h"
+#include "simulation/sprites/sprite_pool.h"
+#include "simulation/objects/status_counters.h"
 
 class TileCatalogue;
 

@@ -1,6 +1,6 @@
-#include "object_list.h"
+#include "simulation/objects/object_list.h"
 
-#include "running_square.h"
+#include "simulation/squares/running_square.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // the lists (nearly all of them) that hold no opponent at all.
 #pragma once
 
-#include "game_object.h"
+#include "simulation/objects/game_object.h"
 
 struct ObjectList {
     ObjectLink* head = nullptr;

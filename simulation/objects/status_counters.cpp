@@ -1,6 +1,6 @@
-#include "status_counters.h"
+#include "simulation/objects/status_counters.h"
 
-#include "../app/settings.h"
+#include "ground/settings/settings.h"
 
 namespace {
 

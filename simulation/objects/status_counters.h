@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "object_kind.h"
+#include "simulation/objects/object_kind.h"
 
 constexpr int kCounterCount = 13;
 

@@ -1,10 +1,10 @@
-#include "player_input.h"
+#include "simulation/replay/player_input.h"
 
-#include "level_music.h"
-#include "level_session.h"
-#include "level_speed.h"
-#include "level_time.h"
-#include "square_behaviour.h"
+#include "simulation/run/level_music.h"
+#include "simulation/run/level_session.h"
+#include "simulation/run/level_speed.h"
+#include "simulation/run/level_time.h"
+#include "simulation/squares/square_behaviour.h"
 
 void ApplyPlayerAction(LevelSession& session, PlayerAction action)
 {

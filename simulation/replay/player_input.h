@@ -2,7 +2,7 @@
 // Every action applied is also handed to the session's recorder.
 #pragma once
 
-#include "player_action.h"
+#include "simulation/replay/player_action.h"
 
 class LevelSession;
 

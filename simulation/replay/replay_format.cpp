@@ -1,10 +1,10 @@
-#include "replay_format.h"
+#include "simulation/replay/replay_format.h"
 
 #include <charconv>
 #include <sstream>
 
-#include "../app/text_format.h"
-#include "player_input.h"
+#include "ground/text_format.h"
+#include "simulation/replay/player_input.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "level_session.h"
-#include "player_action.h"
+#include "simulation/run/level_session.h"
+#include "simulation/replay/player_action.h"
 
 struct Replay {
     std::optional<std::uint64_t> seed;

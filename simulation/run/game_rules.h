@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "game_object.h"
-#include "square_behaviour.h"
+#include "simulation/objects/game_object.h"
+#include "simulation/squares/square_behaviour.h"
 
 class GameState;
 

@@ -1,7 +1,7 @@
-#include "game_rules.h"
+#include "simulation/run/game_rules.h"
 
-#include "../app/level_view.h"
-#include "../audio/sound_effects.h"
+#include "platform/display/level_view.h"
+#include "audio/sound/sound_effects.h"
 
 void PlaySoundInView(int slot, int levelX, int levelY)
 {

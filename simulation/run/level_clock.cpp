@@ -1,8 +1,8 @@
-#include "level_clock.h"
+#include "simulation/run/level_clock.h"
 
 #include <algorithm>
 
-#include "../level/level.h"
+#include "level/model/level.h"
 
 LevelClock StartingClock(const Level& level)
 {

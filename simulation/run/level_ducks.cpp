@@ -1,8 +1,8 @@
-#include "level_ducks.h"
+#include "simulation/run/level_ducks.h"
 
-#include "../level/tile_catalogue.h"
-#include "game_state.h"
-#include "sprite_pool.h"
+#include "level/tiles/tile_catalogue.h"
+#include "simulation/objects/game_state.h"
+#include "simulation/sprites/sprite_pool.h"
 
 namespace {
 

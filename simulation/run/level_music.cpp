@@ -1,8 +1,8 @@
-#include "level_music.h"
+#include "simulation/run/level_music.h"
 
-#include "../app/settings.h"
-#include "../audio/music.h"
-#include "level_session.h"
+#include "ground/settings/settings.h"
+#include "audio/music/music.h"
+#include "simulation/run/level_session.h"
 
 namespace {
 

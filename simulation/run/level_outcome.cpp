@@ -1,9 +1,9 @@
-#include "level_outcome.h"
+#include "simulation/run/level_outcome.h"
 
-#include "../app/text_format.h"
-#include "game_state.h"
-#include "level_time.h"
-#include "screen_sound.h"
+#include "ground/text_format.h"
+#include "simulation/objects/game_state.h"
+#include "simulation/run/level_time.h"
+#include "simulation/run/screen_sound.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "level_rules.h"
+#include "simulation/run/level_rules.h"
 
-#include "egg_rules.h"
-#include "square_chooser.h"
-#include "square_tap.h"
+#include "simulation/eggs/egg_rules.h"
+#include "simulation/squares/square_chooser.h"
+#include "simulation/squares/square_tap.h"
 
 LevelRules MakeLevelRules()
 {

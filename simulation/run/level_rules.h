@@ -3,6 +3,6 @@
 // screen and coopla-tool play both start their levels with these.
 #pragma once
 
-#include "level_session.h"
+#include "simulation/run/level_session.h"
 
 LevelRules MakeLevelRules();

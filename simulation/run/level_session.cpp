@@ -1,8 +1,8 @@
-#include "level_session.h"
+#include "simulation/run/level_session.h"
 
-#include "../audio/music.h"
-#include "level_music.h"
-#include "screen_sound.h"
+#include "audio/music/music.h"
+#include "simulation/run/level_music.h"
+#include "simulation/run/screen_sound.h"
 
 namespace {
 

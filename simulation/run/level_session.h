@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "../app/result.h"
-#include "game_state.h"
-#include "level_outcome.h"
-#include "player_action.h"
+#include "ground/errors/result.h"
+#include "simulation/objects/game_state.h"
+#include "simulation/run/level_outcome.h"
+#include "simulation/replay/player_action.h"
 
 // Actions of other square kinds that the tick and the player call directly
 // rather than through a square's handlers. Left empty, they do nothing.

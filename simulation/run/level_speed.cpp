@@ -1,4 +1,4 @@
-#include "level_speed.h"
+#include "simulation/run/level_speed.h"
 
 #include <algorithm>
 

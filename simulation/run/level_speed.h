@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "level_clock.h"
+#include "simulation/run/level_clock.h"
 
 // The speed clamped to [minimum selectable speed, 180].
 std::uint32_t ClampSpeed(const LevelClock& clock, std::int64_t speed);

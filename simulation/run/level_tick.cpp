@@ -1,13 +1,13 @@
-#include "level_tick.h"
+#include "simulation/run/level_tick.h"
 
-#include "effect_update.h"
-#include "level_music.h"
-#include "level_outcome.h"
-#include "level_session.h"
-#include "level_speed.h"
-#include "level_time.h"
-#include "object_turns.h"
-#include "screen_sound.h"
+#include "simulation/effects/effect_update.h"
+#include "simulation/run/level_music.h"
+#include "simulation/run/level_outcome.h"
+#include "simulation/run/level_session.h"
+#include "simulation/run/level_speed.h"
+#include "simulation/run/level_time.h"
+#include "simulation/movement/object_turns.h"
+#include "simulation/run/screen_sound.h"
 
 namespace {
 

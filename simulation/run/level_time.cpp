@@ -1,4 +1,4 @@
-#include "level_time.h"
+#include "simulation/run/level_time.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "level_clock.h"
+#include "simulation/run/level_clock.h"
 
 // What a pool step did, for the caller's music and redraw.
 struct PoolStep {

@@ -1,7 +1,7 @@
-#include "screen_sound.h"
+#include "simulation/run/screen_sound.h"
 
-#include "../app/level_view.h"
-#include "game_state.h"
+#include "platform/display/level_view.h"
+#include "simulation/objects/game_state.h"
 
 void PlaySoundOnScreen(const GameState& game, int slot, int screenX, int screenY)
 {

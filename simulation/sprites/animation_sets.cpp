@@ -1,4 +1,4 @@
-#include "animation_sets.h"
+#include "simulation/sprites/animation_sets.h"
 
 #include <allegro.h>
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "../level/directions.h"
-#include "effect_kind.h"
-#include "object_kind.h"
-#include "pixel_mask.h"
+#include "level/tiles/directions.h"
+#include "simulation/effects/effect_kind.h"
+#include "simulation/objects/object_kind.h"
+#include "simulation/sprites/pixel_mask.h"
 
 struct BITMAP;
 

@@ -1,4 +1,4 @@
-#include "pixel_mask.h"
+#include "simulation/sprites/pixel_mask.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "radioactive_colours.h"
+#include "simulation/sprites/radioactive_colours.h"
 
 #include <algorithm>
 

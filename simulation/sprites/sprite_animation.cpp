@@ -1,9 +1,9 @@
-#include "sprite_animation.h"
+#include "simulation/sprites/sprite_animation.h"
 
 #include <algorithm>
 
-#include "../app/settings.h"
-#include "object_list.h"
+#include "ground/settings/settings.h"
+#include "simulation/objects/object_list.h"
 
 namespace {
 

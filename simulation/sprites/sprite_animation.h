@@ -3,8 +3,8 @@
 // corner (the object's x, y) to its point on the path.
 #pragma once
 
-#include "animation_sets.h"
-#include "game_object.h"
+#include "simulation/sprites/animation_sets.h"
+#include "simulation/objects/game_object.h"
 
 // These few run for every object on every path step: they live here so
 // that the movement code can inline them.

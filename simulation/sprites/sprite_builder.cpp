@@ -1,11 +1,11 @@
-#include "sprite_builder.h"
+#include "simulation/sprites/sprite_builder.h"
 
 #include <algorithm>
 #include <allegro.h>
 #include <new>
 
-#include "radioactive_colours.h"
-#include "sprite_layout.h"
+#include "simulation/sprites/radioactive_colours.h"
+#include "simulation/sprites/sprite_layout.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "../app/result.h"
-#include "animation_sets.h"
+#include "ground/errors/result.h"
+#include "simulation/sprites/animation_sets.h"
 
 struct BITMAP;
 struct DATAFILE;

@@ -1,13 +1,13 @@
-#include "sprite_data.h"
+#include "simulation/sprites/sprite_data.h"
 
 #include <allegro.h>
 #include <memory>
 #include <new>
 
-#include "../app/display.h"
-#include "../app/loaders.h"
-#include "sprite_builder.h"
-#include "synthetic_sprites.h"
+#include "platform/display/display.h"
+#include "ground/files/loaders.h"
+#include "simulation/sprites/sprite_builder.h"
+#include "simulation/sprites/synthetic_sprites.h"
 
 namespace {
 

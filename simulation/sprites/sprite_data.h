@@ -3,8 +3,8 @@
 // collides with. Without it (tests, tools) a synthetic set stands in.
 #pragma once
 
-#include "../app/result.h"
-#include "animation_sets.h"
+#include "ground/errors/result.h"
+#include "simulation/sprites/animation_sets.h"
 
 ResultCode InitSprites();
 void ShutdownSprites();

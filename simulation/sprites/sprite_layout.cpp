@@ -1,4 +1,4 @@
-#include "sprite_layout.h"
+#include "simulation/sprites/sprite_layout.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <array>
 #include <vector>
 
-#include "../app/settings.h"
-#include "../level/directions.h"
-#include "effect_kind.h"
-#include "object_kind.h"
+#include "ground/settings/settings.h"
+#include "level/tiles/directions.h"
+#include "simulation/effects/effect_kind.h"
+#include "simulation/objects/object_kind.h"
 
 namespace sprite_objects {
 constexpr int kFowl = 0;            // group * 8 + direction: chicken, superchicken, duck, superduck

@@ -1,12 +1,12 @@
-#include "sprite_pool.h"
+#include "simulation/sprites/sprite_pool.h"
 
 #include <algorithm>
 
-#include "../level/tile_catalogue.h"
-#include "game_state.h"
-#include "pool_slots.h"
-#include "sprite_animation.h"
-#include "square_registration.h"
+#include "level/tiles/tile_catalogue.h"
+#include "simulation/objects/game_state.h"
+#include "simulation/objects/pool_slots.h"
+#include "simulation/sprites/sprite_animation.h"
+#include "simulation/movement/square_registration.h"
 
 namespace {
 

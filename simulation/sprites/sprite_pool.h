@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "../level/directions.h"
-#include "game_object.h"
+#include "level/tiles/directions.h"
+#include "simulation/objects/game_object.h"
 
 class GameState;
 struct TileEntry;

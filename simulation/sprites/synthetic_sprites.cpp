@@ -1,11 +1,11 @@
-#include "synthetic_sprites.h"
+#include "simulation/sprites/synthetic_sprites.h"
 
 #include <allegro.h>
 #include <new>
 #include <vector>
 
-#include "sprite_builder.h"
-#include "sprite_layout.h"
+#include "simulation/sprites/sprite_builder.h"
+#include "simulation/sprites/sprite_layout.h"
 
 namespace {
 

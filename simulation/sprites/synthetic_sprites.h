@@ -4,8 +4,8 @@
 // the ellipses' outlines instead of the drawn creatures'.
 #pragma once
 
-#include "../app/result.h"
-#include "animation_sets.h"
+#include "ground/errors/result.h"
+#include "simulation/sprites/animation_sets.h"
 
 // Needs the library set up (memory bitmaps), not a screen.
 ResultCode BuildSyntheticSprites(SpriteData* sprites);

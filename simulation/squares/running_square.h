@@ -6,9 +6,9 @@
 #include <array>
 #include <cstdint>
 
-#include "../level/level_square.h"
-#include "game_object.h"
-#include "object_list.h"
+#include "level/model/level_square.h"
+#include "simulation/objects/game_object.h"
+#include "simulation/objects/object_list.h"
 
 struct SquareBehaviour;
 

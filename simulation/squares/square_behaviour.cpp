@@ -1,4 +1,4 @@
-#include "square_behaviour.h"
+#include "simulation/squares/square_behaviour.h"
 
 void SetUpNothing(GameState&, RunningSquare&) {}
 void EnterNothing(GameState&, GameObject&, RunningSquare&) {}

@@ -1,19 +1,19 @@
-#include "square_chooser.h"
+#include "simulation/squares/square_chooser.h"
 
 #include <array>
 
-#include "../level/level_square.h"
-#include "game_rules.h"
-#include "level_ducks.h"
-#include "square_control_pipe.h"
-#include "square_counter.h"
-#include "square_dead_end.h"
-#include "square_exit.h"
-#include "square_interchange.h"
-#include "square_separator.h"
-#include "square_spacewarp.h"
-#include "square_splitter.h"
-#include "square_tap.h"
+#include "level/model/level_square.h"
+#include "simulation/run/game_rules.h"
+#include "simulation/run/level_ducks.h"
+#include "simulation/squares/square_control_pipe.h"
+#include "simulation/squares/square_counter.h"
+#include "simulation/squares/square_dead_end.h"
+#include "simulation/squares/square_exit.h"
+#include "simulation/squares/square_interchange.h"
+#include "simulation/squares/square_separator.h"
+#include "simulation/squares/square_spacewarp.h"
+#include "simulation/squares/square_splitter.h"
+#include "simulation/squares/square_tap.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 // and plain without a registration.
 #pragma once
 
-#include "../level/tile_index.h"
-#include "square_behaviour.h"
+#include "level/tiles/tile_index.h"
+#include "simulation/squares/square_behaviour.h"
 
 struct GameRules;
 struct LevelSquare;

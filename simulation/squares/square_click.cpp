@@ -1,7 +1,7 @@
-#include "square_click.h"
+#include "simulation/squares/square_click.h"
 
-#include "running_square.h"
-#include "square_behaviour.h"
+#include "simulation/squares/running_square.h"
+#include "simulation/squares/square_behaviour.h"
 
 void clickSquare(GameState& game, RunningSquare& square)
 {

@@ -1,12 +1,12 @@
-#include "square_control_pipe.h"
+#include "simulation/squares/square_control_pipe.h"
 
-#include "../app/settings.h"
-#include "../level/tile_index.h"
-#include "game_state.h"
-#include "running_square.h"
-#include "square_interchange.h"
-#include "square_lighting.h"
-#include "square_support.h"
+#include "ground/settings/settings.h"
+#include "level/tiles/tile_index.h"
+#include "simulation/objects/game_state.h"
+#include "simulation/squares/running_square.h"
+#include "simulation/squares/square_interchange.h"
+#include "simulation/squares/square_lighting.h"
+#include "simulation/squares/square_support.h"
 
 namespace {
 

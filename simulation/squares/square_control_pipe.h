@@ -5,7 +5,7 @@
 // of one tick settled together at the tick.
 #pragma once
 
-#include "square_behaviour.h"
+#include "simulation/squares/square_behaviour.h"
 
 extern const SquareBehaviour kFullnessControlPipeSquare;
 extern const SquareBehaviour kObjectControlPipeSquare;

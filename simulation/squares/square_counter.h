@@ -4,9 +4,9 @@
 // 3 eggs only (green, red, blue, yellow, duck's egg).
 #pragma once
 
-#include "../level/tile_index.h"
-#include "object_kind.h"
-#include "square_behaviour.h"
+#include "level/tiles/tile_index.h"
+#include "simulation/objects/object_kind.h"
+#include "simulation/squares/square_behaviour.h"
 
 struct RunningSquare;
 

@@ -1,10 +1,10 @@
-#include "square_crossing.h"
+#include "simulation/squares/square_crossing.h"
 
-#include "../level/tile_catalogue.h"
-#include "game_state.h"
-#include "layer_openings.h"
-#include "sprite_animation.h"
-#include "square_behaviour.h"
+#include "level/tiles/tile_catalogue.h"
+#include "simulation/objects/game_state.h"
+#include "simulation/movement/layer_openings.h"
+#include "simulation/sprites/sprite_animation.h"
+#include "simulation/squares/square_behaviour.h"
 
 namespace {
 

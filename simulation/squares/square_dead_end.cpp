@@ -1,13 +1,13 @@
-#include "square_dead_end.h"
+#include "simulation/squares/square_dead_end.h"
 
-#include "../app/settings.h"
-#include "animation_sets.h"
-#include "game_state.h"
-#include "running_square.h"
-#include "sprite_animation.h"
-#include "sprite_pool.h"
-#include "square_lighting.h"
-#include "square_support.h"
+#include "ground/settings/settings.h"
+#include "simulation/sprites/animation_sets.h"
+#include "simulation/objects/game_state.h"
+#include "simulation/squares/running_square.h"
+#include "simulation/sprites/sprite_animation.h"
+#include "simulation/sprites/sprite_pool.h"
+#include "simulation/squares/square_lighting.h"
+#include "simulation/squares/square_support.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Dead-ends: whatever comes in is doomed and destroyed at the centre.
 #pragma once
 
-#include "square_behaviour.h"
+#include "simulation/squares/square_behaviour.h"
 
 extern const SquareBehaviour kDeadEndSquare;

@@ -1,11 +1,11 @@
-#include "square_exit.h"
+#include "simulation/squares/square_exit.h"
 
-#include "../app/settings.h"
-#include "game_state.h"
-#include "running_square.h"
-#include "sprite_pool.h"
-#include "square_lighting.h"
-#include "square_support.h"
+#include "ground/settings/settings.h"
+#include "simulation/objects/game_state.h"
+#include "simulation/squares/running_square.h"
+#include "simulation/sprites/sprite_pool.h"
+#include "simulation/squares/square_lighting.h"
+#include "simulation/squares/square_support.h"
 
 namespace {
 

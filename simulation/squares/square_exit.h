@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "square_behaviour.h"
+#include "simulation/squares/square_behaviour.h"
 
 class GameState;
 

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "square_behaviour.h"
+#include "simulation/squares/square_behaviour.h"
 
 class GameState;
 struct RunningSquare;

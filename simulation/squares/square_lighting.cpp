@@ -1,6 +1,6 @@
-#include "square_lighting.h"
+#include "simulation/squares/square_lighting.h"
 
-#include "running_square.h"
+#include "simulation/squares/running_square.h"
 
 void lightSquare(RunningSquare& square, std::uint32_t countdown)
 {

@@ -1,8 +1,8 @@
-#include "square_separator.h"
+#include "simulation/squares/square_separator.h"
 
-#include "game_state.h"
-#include "running_square.h"
-#include "square_support.h"
+#include "simulation/objects/game_state.h"
+#include "simulation/squares/running_square.h"
+#include "simulation/squares/square_support.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 // superfowl and radioactive fowl (2, 3). Odd types swap the walls.
 #pragma once
 
-#include "../level/directions.h"
-#include "../level/tile_index.h"
-#include "object_kind.h"
-#include "square_behaviour.h"
+#include "level/tiles/directions.h"
+#include "level/tiles/tile_index.h"
+#include "simulation/objects/object_kind.h"
+#include "simulation/squares/square_behaviour.h"
 
 extern const SquareBehaviour kSeparatorSquare;
 

@@ -3,6 +3,6 @@
 // twin's opening. A spacewarp without a twin sends the object back out.
 #pragma once
 
-#include "square_behaviour.h"
+#include "simulation/squares/square_behaviour.h"
 
 extern const SquareBehaviour kSpacewarpSquare;

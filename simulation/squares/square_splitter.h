@@ -3,6 +3,6 @@
 // random direction (0).
 #pragma once
 
-#include "square_behaviour.h"
+#include "simulation/squares/square_behaviour.h"
 
 extern const SquareBehaviour kSplitterSquare;

@@ -1,12 +1,12 @@
-#include "square_support.h"
+#include "simulation/squares/square_support.h"
 
 #include <algorithm>
 
-#include "../level/pipe_paths.h"
-#include "../level/tile_catalogue.h"
-#include "game_state.h"
-#include "movement.h"
-#include "sprite_animation.h"
+#include "level/tiles/pipe_paths.h"
+#include "level/tiles/tile_catalogue.h"
+#include "simulation/objects/game_state.h"
+#include "simulation/movement/movement.h"
+#include "simulation/sprites/sprite_animation.h"
 
 bool moveSpecialLayer(LevelSquare& square, bool (*wanted)(TileIndex), int to)
 {

@@ -3,7 +3,7 @@
 // an object that is being turned back from one that really came in.
 #pragma once
 
-#include "../level/level_square.h"
+#include "level/model/level_square.h"
 
 class GameState;
 struct GameObject;

@@ -1,10 +1,10 @@
-#include "square_tap.h"
+#include "simulation/squares/square_tap.h"
 
-#include "../level/tile_catalogue.h"
-#include "game_state.h"
-#include "running_square.h"
-#include "sprite_pool.h"
-#include "square_support.h"
+#include "level/tiles/tile_catalogue.h"
+#include "simulation/objects/game_state.h"
+#include "simulation/squares/running_square.h"
+#include "simulation/sprites/sprite_pool.h"
+#include "simulation/squares/square_support.h"
 
 namespace {
 

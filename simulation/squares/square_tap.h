@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "square_behaviour.h"
+#include "simulation/squares/square_behaviour.h"
 
 class GameState;
 

@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <string>
 
-#include "app/error_registry.h"
-#include "level/level_completeness.h"
-#include "level/pmg_file.h"
+#include "ground/errors/error_registry.h"
+#include "level/model/level_completeness.h"
+#include "level/pmg/pmg_file.h"
 
 namespace {
 

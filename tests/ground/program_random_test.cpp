@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/program_random.h"
+#include "ground/program_random.h"
 
 namespace {
 

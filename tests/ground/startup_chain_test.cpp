@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "app/error_registry.h"
-#include "app/startup_chain.h"
+#include "ground/errors/error_registry.h"
+#include "ground/startup_chain.h"
 
 namespace {
 

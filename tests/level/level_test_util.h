@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "level/level.h"
-#include "level/level_editing.h"
+#include "level/model/level.h"
+#include "level/model/level_editing.h"
 
 inline Level NewTestLevel(std::uint32_t width = kNewLevelWidth, std::uint32_t height = kNewLevelHeight)
 {

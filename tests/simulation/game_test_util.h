@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "app/settings.h"
-#include "game/game_state.h"
-#include "game/sprite_data.h"
-#include "level/level_test_util.h"
-#include "level/tile_catalogue.h"
+#include "ground/settings/settings.h"
+#include "simulation/objects/game_state.h"
+#include "simulation/sprites/sprite_data.h"
+#include "tests/level/level_test_util.h"
+#include "level/tiles/tile_catalogue.h"
 
 // Settings back to their defaults around every test, since sprites and
 // effects read them.

@@ -2,10 +2,10 @@
 // level, with the clock's parameters chosen by the test.
 #pragma once
 
-#include "game/level_rules.h"
-#include "game/level_session.h"
-#include "game/level_tick.h"
-#include "game_test_util.h"
+#include "simulation/run/level_rules.h"
+#include "simulation/run/level_session.h"
+#include "simulation/run/level_tick.h"
+#include "tests/simulation/game_test_util.h"
 
 struct ClockLevel {
     std::uint16_t speed = 60;

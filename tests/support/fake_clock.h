@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "app/main_loop.h"
-#include "app/process_hooks.h"
-#include "app/screen_mode.h"
+#include "platform/loop/main_loop.h"
+#include "platform/loop/process_hooks.h"
+#include "platform/loop/screen_mode.h"
 
 class FakeClock {
 public:

@@ -4,8 +4,8 @@
 
 #include <allegro.h>
 
-#include "app/input_state.h"
-#include "app/raw_input.h"
+#include "platform/input/input_state.h"
+#include "platform/input/raw_input.h"
 
 class FakeRawInput final : public RawInputSource {
 public:

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "app/process_hooks.h"
-#include "app/result.h"
-#include "app/screen_mode.h"
+#include "platform/loop/process_hooks.h"
+#include "ground/errors/result.h"
+#include "platform/loop/screen_mode.h"
 
 struct ModeScript {
     // what the mode does

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <gtest/gtest.h>
 
-#include "app/error_registry.h"
+#include "ground/errors/error_registry.h"
 
 int main(int argc, char** argv)
 {

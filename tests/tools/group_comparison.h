@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "app/text_format.h"
-#include "level/level_group.h"
+#include "ground/text_format.h"
+#include "level/model/level_group.h"
 
 inline std::string FirstLevelDifference(const Level& a, const Level& b)
 {

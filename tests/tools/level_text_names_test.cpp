@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "level/tile_catalogue.h"
-#include "level_text/level_text_names.h"
-#include "level_text/level_text_strings.h"
+#include "level/tiles/tile_catalogue.h"
+#include "tools/coopla-tool/level_text/level_text_names.h"
+#include "tools/coopla-tool/level_text/level_text_strings.h"
 
 namespace {
 

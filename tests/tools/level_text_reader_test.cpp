@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "level/level_completeness.h"
-#include "level_text/level_text_reader.h"
+#include "level/model/level_completeness.h"
+#include "tools/coopla-tool/level_text/level_text_reader.h"
 
 namespace {
 

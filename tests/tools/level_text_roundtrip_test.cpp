@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "group_comparison.h"
-#include "level/level_editing.h"
-#include "level/pmg_file.h"
-#include "level_text/level_text_reader.h"
-#include "level_text/level_text_writer.h"
-#include "temp_dir.h"
+#include "tests/tools/group_comparison.h"
+#include "level/model/level_editing.h"
+#include "level/pmg/pmg_file.h"
+#include "tools/coopla-tool/level_text/level_text_reader.h"
+#include "tools/coopla-tool/level_text/level_text_writer.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <set>
 
-#include "level/level_completeness.h"
-#include "level/level_editing.h"
-#include "level_text/level_text_reader.h"
-#include "level_text/level_text_rules.h"
-#include "tools/showcase_text.h"
+#include "level/model/level_completeness.h"
+#include "level/model/level_editing.h"
+#include "tools/coopla-tool/level_text/level_text_reader.h"
+#include "tools/coopla-tool/level_text/level_text_rules.h"
+#include "tests/tools/showcase_text.h"
 
 namespace {
 

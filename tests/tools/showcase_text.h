@@ -6,8 +6,8 @@
 #include <memory>
 #include <sstream>
 
-#include "level/level_group.h"
-#include "level_text/level_text_reader.h"
+#include "level/model/level_group.h"
+#include "tools/coopla-tool/level_text/level_text_reader.h"
 
 inline std::unique_ptr<LevelGroup> ReadShowcaseGroup()
 {

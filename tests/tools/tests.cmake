@@ -1,14 +1,15 @@
 # coopla-tool: the level text format in-process, and the executable as a
 # level designer runs it.
-target_sources(coopla_tests PRIVATE
+add_executable(coopla_tools_tests ${CMAKE_CURRENT_LIST_DIR}/../support/test_main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_text_names_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_text_reader_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_text_roundtrip_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/showcase_group_test.cpp
 )
-target_link_libraries(coopla_tests PRIVATE coopla_level_text)
-target_compile_definitions(coopla_tests PRIVATE
+target_link_libraries(coopla_tools_tests PRIVATE coopla_level_text GTest::gtest)
+target_compile_definitions(coopla_tools_tests PRIVATE
   COOPLA_SHOWCASE_TEXT="${CMAKE_SOURCE_DIR}/assets/levels/showcase.txt")
+gtest_discover_tests(coopla_tools_tests DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES)
 
 add_test(NAME tools.coopla_tool_commands
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/coopla_tool_test.sh

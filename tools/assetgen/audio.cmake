@@ -3,16 +3,16 @@
 # synthesizer, made from Debian's freepats with Allegro's pat2dat.
 
 target_sources(coopla-assetgen-lib PRIVATE
-  lib/audio_commands.cpp
-  lib/gus_patch_index.cpp
-  lib/midi_writer.cpp
-  lib/music_datafile.cpp
-  lib/sfx_datafile.cpp
-  lib/sfx_recipes.cpp
-  lib/sound_sources.cpp
-  lib/sound_synth.cpp
-  lib/tune_notation.cpp
-  lib/wav_writer.cpp
+  lib/sound/audio_commands.cpp
+  lib/music/gus_patch_index.cpp
+  lib/music/midi_writer.cpp
+  lib/music/music_datafile.cpp
+  lib/sound/sfx_datafile.cpp
+  lib/sound/sfx_recipes.cpp
+  lib/sound/sound_sources.cpp
+  lib/sound/sound_synth.cpp
+  lib/music/tune_notation.cpp
+  lib/sound/wav_writer.cpp
 )
 
 set(COOPLA_SFX_DATAFILE ${COOPLA_DATFILES_DIR}/cpsfx.dat)

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "allegro_session.h"
-#include "audio_commands.h"
-#include "datafile_writer.h"
-#include "docs_pictures.h"
-#include "global_datafile.h"
-#include "sprites_datafile.h"
-#include "sprites_preview.h"
-#include "tiles_commands.h"
+#include "tools/assetgen/lib/allegro_session.h"
+#include "tools/assetgen/lib/sound/audio_commands.h"
+#include "tools/assetgen/lib/datafile_writer.h"
+#include "tools/assetgen/lib/docs_pictures.h"
+#include "tools/assetgen/lib/global_datafile.h"
+#include "tools/assetgen/lib/sprites/sprites_datafile.h"
+#include "tools/assetgen/lib/sprites/sprites_preview.h"
+#include "tools/assetgen/lib/tiles/tiles_commands.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 # (part of `docs-pictures`).
 
 target_sources(coopla-assetgen-lib PRIVATE
-  lib/sprites_datafile.cpp
-  lib/sprites_draw.cpp
-  lib/sprites_effects.cpp
-  lib/sprites_eggs.cpp
-  lib/sprites_fowl.cpp
-  lib/sprites_layout.cpp
-  lib/sprites_particles.cpp
-  lib/sprites_pickups.cpp
-  lib/sprites_preview.cpp
-  lib/sprites_radioactive.cpp
-  lib/sprites_source.cpp
+  lib/sprites/sprites_datafile.cpp
+  lib/sprites/sprites_draw.cpp
+  lib/sprites/sprites_effects.cpp
+  lib/sprites/sprites_eggs.cpp
+  lib/sprites/sprites_fowl.cpp
+  lib/sprites/sprites_layout.cpp
+  lib/sprites/sprites_particles.cpp
+  lib/sprites/sprites_pickups.cpp
+  lib/sprites/sprites_preview.cpp
+  lib/sprites/sprites_radioactive.cpp
+  lib/sprites/sprites_source.cpp
 )
 
 set(COOPLA_SPRITE_DATAFILE ${COOPLA_DATFILES_DIR}/cpsprite.dat)

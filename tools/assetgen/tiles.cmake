@@ -4,28 +4,28 @@
 # links the game's core library.
 
 target_sources(coopla-assetgen-lib PRIVATE
-  lib/tiles_commands.cpp
-  lib/tiles_datafile.cpp
-  lib/tiles_egg_tiles.cpp
-  lib/tiles_faces.cpp
-  lib/tiles_interchanges.cpp
-  lib/tiles_junctions.cpp
-  lib/tiles_layout.cpp
-  lib/tiles_obstacles.cpp
-  lib/tiles_painter.cpp
-  lib/tiles_paths.cpp
-  lib/tiles_pictures.cpp
-  lib/tiles_pipes.cpp
-  lib/tiles_preview.cpp
-  lib/tiles_preview_levels.cpp
-  lib/tiles_preview_recoloured.cpp
-  lib/tiles_preview_squares.cpp
-  lib/tiles_preview_support.cpp
-  lib/tiles_routing.cpp
-  lib/tiles_fittings.cpp
-  lib/tiles_taps.cpp
+  lib/tiles/tiles_commands.cpp
+  lib/tiles/tiles_datafile.cpp
+  lib/tiles/tiles_egg_tiles.cpp
+  lib/tiles/tiles_faces.cpp
+  lib/tiles/tiles_interchanges.cpp
+  lib/tiles/tiles_junctions.cpp
+  lib/tiles/tiles_layout.cpp
+  lib/tiles/tiles_obstacles.cpp
+  lib/tiles/tiles_painter.cpp
+  lib/tiles/tiles_paths.cpp
+  lib/tiles/tiles_pictures.cpp
+  lib/tiles/tiles_pipes.cpp
+  lib/tiles/tiles_preview.cpp
+  lib/tiles/tiles_preview_levels.cpp
+  lib/tiles/tiles_preview_recoloured.cpp
+  lib/tiles/tiles_preview_squares.cpp
+  lib/tiles/tiles_preview_support.cpp
+  lib/tiles/tiles_routing.cpp
+  lib/tiles/tiles_fittings.cpp
+  lib/tiles/tiles_taps.cpp
 )
-target_link_libraries(coopla-assetgen-lib PUBLIC coopla_core)
+target_link_libraries(coopla-assetgen-lib PUBLIC coopla_level)
 
 set(COOPLA_TILE_DATAFILE ${COOPLA_DATFILES_DIR}/cptiles.dat)
 set(COOPLA_TILE_ANIMATION_DATAFILE ${COOPLA_DATFILES_DIR}/cptanim.dat)

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/error_registry.h"
-#include "app/settings.h"
-#include "tool_command.h"
-#include "tool_io.h"
+#include "ground/errors/error_registry.h"
+#include "ground/settings/settings.h"
+#include "tools/coopla-tool/tool_command.h"
+#include "tools/coopla-tool/tool_io.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "tool_arguments.h"
+#include "tools/coopla-tool/tool_arguments.h"
 
-#include "app/text_format.h"
+#include "ground/text_format.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "tool_command.h"
+#include "tools/coopla-tool/tool_command.h"
 
 #include <algorithm>
 
-#include "app/text_format.h"
+#include "ground/text_format.h"
 
 const std::vector<CommandSpec>& CommandTable()
 {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tool_arguments.h"
+#include "tools/coopla-tool/tool_arguments.h"
 
 // Exit statuses shared by all commands.
 constexpr int kExitOk = 0;

@@ -1,12 +1,12 @@
-#include "tool_io.h"
+#include "tools/coopla-tool/tool_io.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
-#include "app/error_registry.h"
-#include "tool_command.h"
+#include "ground/errors/error_registry.h"
+#include "tools/coopla-tool/tool_command.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/result.h"
-#include "level/pmg_file.h"
+#include "ground/errors/result.h"
+#include "level/pmg/pmg_file.h"
 
 // The whole file as bytes.
 ResultCode ReadWholeFile(const std::string& path, std::string* contents);

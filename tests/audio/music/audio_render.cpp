@@ -12,11 +12,11 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/error_registry.h"
-#include "app/settings.h"
-#include "audio/music.h"
-#include "audio/sound_effects.h"
-#include "audio/sound_slots.h"
+#include "ground/errors/error_registry.h"
+#include "ground/settings/settings.h"
+#include "audio/music/music.h"
+#include "audio/sound/sound_effects.h"
+#include "audio/sound/sound_slots.h"
 
 int main(int argc, char** argv)
 {

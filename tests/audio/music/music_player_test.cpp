@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
-#include "audio/music.h"
+#include "ground/settings/settings.h"
+#include "audio/music/music.h"
 
 namespace {
 

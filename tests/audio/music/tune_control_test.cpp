@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/settings.h"
-#include "audio/tune_control.h"
+#include "ground/settings/settings.h"
+#include "audio/music/tune_control.h"
 
 namespace {
 

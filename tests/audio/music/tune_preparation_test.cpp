@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "audio/midi_events.h"
-#include "audio/tune_preparation.h"
+#include "audio/music/midi_events.h"
+#include "audio/music/tune_preparation.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
-#include "audio/sound_effects.h"
-#include "audio/sound_slots.h"
+#include "ground/settings/settings.h"
+#include "audio/sound/sound_effects.h"
+#include "audio/sound/sound_slots.h"
 
 namespace {
 

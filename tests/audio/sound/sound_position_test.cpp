@@ -3,7 +3,7 @@
 #include <climits>
 #include <ostream>
 
-#include "audio/sound_position.h"
+#include "audio/sound/sound_position.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
-#include "audio/sound_slots.h"
+#include "ground/settings/settings.h"
+#include "audio/sound/sound_slots.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "audio/sound_system.h"
+#include "audio/sound/sound_system.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/error_registry.h"
+#include "ground/errors/error_registry.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include "app/error_registry.h"
-#include "app/field_stream.h"
-#include "temp_dir.h"
+#include "ground/errors/error_registry.h"
+#include "ground/files/field_stream.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

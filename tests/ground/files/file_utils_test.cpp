@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "app/error_registry.h"
-#include "app/file_utils.h"
-#include "temp_dir.h"
+#include "ground/errors/error_registry.h"
+#include "ground/files/file_utils.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
-#include "app/settings_readers.h"
-#include "app/settings_source.h"
+#include "ground/settings/settings.h"
+#include "ground/settings/settings_readers.h"
+#include "ground/settings/settings_source.h"
 
 namespace {
 

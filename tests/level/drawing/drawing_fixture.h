@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "app/settings.h"
-#include "level/level_drawing_art.h"
+#include "ground/settings/settings.h"
+#include "level/drawing/level_drawing_art.h"
 
 namespace drawing_test {
 

@@ -1,10 +1,10 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include "drawing_fixture.h"
-#include "level/level.h"
-#include "level/level_drawing_boards.h"
-#include "level/level_drawing_shadows.h"
+#include "tests/level/drawing/drawing_fixture.h"
+#include "level/model/level.h"
+#include "level/drawing/level_drawing_boards.h"
+#include "level/drawing/level_drawing_shadows.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 
 #include <memory>
 
-#include "app/dirty_cells.h"
-#include "app/display_state.h"
-#include "app/frame_presenter.h"
-#include "app/level_view.h"
-#include "drawing_fixture.h"
-#include "level/level.h"
-#include "level/level_picture.h"
-#include "level/level_picture_view.h"
+#include "platform/display/dirty_cells.h"
+#include "platform/display/display_state.h"
+#include "platform/display/frame_presenter.h"
+#include "platform/display/level_view.h"
+#include "tests/level/drawing/drawing_fixture.h"
+#include "level/model/level.h"
+#include "level/drawing/level_picture.h"
+#include "level/drawing/level_picture_view.h"
 
 namespace {
 

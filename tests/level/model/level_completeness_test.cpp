@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "level/level_completeness.h"
-#include "level/level_group.h"
-#include "level_test_util.h"
+#include "level/model/level_completeness.h"
+#include "level/model/level_group.h"
+#include "tests/level/level_test_util.h"
 
 namespace {
 

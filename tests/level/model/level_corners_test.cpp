@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "level/level_corners.h"
-#include "level_test_util.h"
+#include "level/model/level_corners.h"
+#include "tests/level/level_test_util.h"
 
 namespace {
 

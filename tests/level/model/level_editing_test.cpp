@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "level/level_pipe_laying.h"
-#include "level/level_queries.h"
-#include "level/tile_catalogue.h"
-#include "level_test_util.h"
+#include "level/model/level_pipe_laying.h"
+#include "level/model/level_queries.h"
+#include "level/tiles/tile_catalogue.h"
+#include "tests/level/level_test_util.h"
 
 namespace {
 

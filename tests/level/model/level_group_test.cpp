@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
-#include "level/level_group.h"
-#include "level/level_info.h"
-#include "level_test_util.h"
+#include "ground/settings/settings.h"
+#include "level/model/level_group.h"
+#include "level/model/level_info.h"
+#include "tests/level/level_test_util.h"
 
 namespace {
 

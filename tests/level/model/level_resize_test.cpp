@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "level/level_resize.h"
-#include "level/tile_catalogue.h"
-#include "level_test_util.h"
+#include "level/model/level_resize.h"
+#include "level/tiles/tile_catalogue.h"
+#include "tests/level/level_test_util.h"
 
 namespace {
 

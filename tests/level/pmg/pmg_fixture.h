@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/field_stream.h"
+#include "ground/files/field_stream.h"
 
 struct FixtureSquare {
     std::uint8_t tiles[4] = {0, 0, 0, 0};

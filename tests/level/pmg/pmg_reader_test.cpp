@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/error_registry.h"
-#include "level/pmg_file.h"
-#include "pmg_fixture.h"
-#include "temp_dir.h"
+#include "ground/errors/error_registry.h"
+#include "level/pmg/pmg_file.h"
+#include "tests/level/pmg/pmg_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/error_registry.h"
-#include "app/settings.h"
-#include "level/level_corners.h"
-#include "level/pmg_file.h"
-#include "level_test_util.h"
-#include "temp_dir.h"
+#include "ground/errors/error_registry.h"
+#include "ground/settings/settings.h"
+#include "level/model/level_corners.h"
+#include "level/pmg/pmg_file.h"
+#include "tests/level/level_test_util.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

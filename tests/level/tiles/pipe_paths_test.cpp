@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "app/settings.h"
-#include "level/pipe_paths.h"
-#include "level/tile_catalogue.h"
+#include "ground/settings/settings.h"
+#include "level/tiles/pipe_paths.h"
+#include "level/tiles/tile_catalogue.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "level/tile_catalogue.h"
-#include "level/tile_exit_source.h"
+#include "level/tiles/tile_catalogue.h"
+#include "level/tiles/tile_exit_source.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <set>
 #include <utility>
 
-#include "level/tile_catalogue.h"
+#include "level/tiles/tile_catalogue.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "level/tile_exit_source.h"
-#include "temp_dir.h"
+#include "level/tiles/tile_exit_source.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "level/tile_index.h"
+#include "level/tiles/tile_index.h"
 
 namespace {
 

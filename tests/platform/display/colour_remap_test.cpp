@@ -1,8 +1,8 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include "app/colour_remap.h"
-#include "app/settings.h"
+#include "platform/display/colour_remap.h"
+#include "ground/settings/settings.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "app/dirty_cells.h"
-#include "app/display_state.h"
-#include "app/frame_presenter.h"
-#include "app/level_view.h"
+#include "platform/display/dirty_cells.h"
+#include "platform/display/display_state.h"
+#include "platform/display/frame_presenter.h"
+#include "platform/display/level_view.h"
 
 namespace {
 

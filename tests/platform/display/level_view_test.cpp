@@ -1,7 +1,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include "app/level_view.h"
+#include "platform/display/level_view.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include "app/magnified_text.h"
+#include "platform/display/magnified_text.h"
 
 namespace {
 

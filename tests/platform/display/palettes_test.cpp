@@ -1,8 +1,8 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include "app/frame_presenter.h"
-#include "app/palettes.h"
+#include "platform/display/frame_presenter.h"
+#include "platform/display/palettes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include "app/presentation_choice.h"
+#include "platform/display/presentation_choice.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include "app/display_state.h"
-#include "app/input_devices.h"
-#include "fake_raw_input.h"
+#include "platform/display/display_state.h"
+#include "platform/input/input_devices.h"
+#include "tests/support/fake_raw_input.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "app/confirm_quit.h"
-#include "app/debug_overlay.h"
-#include "app/debug_text.h"
-#include "app/display_state.h"
-#include "app/frame_presenter.h"
-#include "app/process_hooks.h"
-#include "app/settings.h"
-#include "app/user_messages.h"
+#include "platform/loop/confirm_quit.h"
+#include "platform/loop/debug_overlay.h"
+#include "platform/display/debug_text.h"
+#include "platform/display/display_state.h"
+#include "platform/display/frame_presenter.h"
+#include "platform/loop/process_hooks.h"
+#include "ground/settings/settings.h"
+#include "ground/errors/user_messages.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include "app/display_state.h"
-#include "app/exit_transition.h"
-#include "app/frame_presenter.h"
-#include "app/main_loop.h"
-#include "app/palettes.h"
-#include "app/settings.h"
-#include "fake_clock.h"
-#include "fake_raw_input.h"
+#include "platform/display/display_state.h"
+#include "platform/loop/exit_transition.h"
+#include "platform/display/frame_presenter.h"
+#include "platform/loop/main_loop.h"
+#include "platform/display/palettes.h"
+#include "ground/settings/settings.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/fake_raw_input.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 #include <numeric>
 
-#include "app/frame_presenter.h"
-#include "app/main_loop.h"
-#include "app/screen_mode.h"
-#include "app/settings.h"
-#include "fake_clock.h"
-#include "fake_raw_input.h"
-#include "scripted_mode.h"
+#include "platform/display/frame_presenter.h"
+#include "platform/loop/main_loop.h"
+#include "platform/loop/screen_mode.h"
+#include "ground/settings/settings.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/fake_raw_input.h"
+#include "tests/support/scripted_mode.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/exit_transition.h"
-#include "app/frame_presenter.h"
-#include "app/screen_mode.h"
+#include "platform/loop/exit_transition.h"
+#include "platform/display/frame_presenter.h"
+#include "platform/loop/screen_mode.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <initializer_list>
 
-#include "game/egg_rules.h"
-#include "game/object_turns.h"
-#include "game/square_chooser.h"
-#include "game_test_util.h"
+#include "simulation/eggs/egg_rules.h"
+#include "simulation/movement/object_turns.h"
+#include "simulation/squares/square_chooser.h"
+#include "tests/simulation/game_test_util.h"
 
 struct RowTile {
     TileIndex tile = kPipeLeftRight;

@@ -1,8 +1,8 @@
-#include "egg_test_util.h"
+#include "tests/simulation/eggs/egg_test_util.h"
 
-#include "game/square_delay.h"
-#include "game/square_click.h"
-#include "game/sprite_animation.h"
+#include "simulation/eggs/square_delay.h"
+#include "simulation/squares/square_click.h"
+#include "simulation/sprites/sprite_animation.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "egg_test_util.h"
+#include "tests/simulation/eggs/egg_test_util.h"
 
-#include "game/square_incubator.h"
+#include "simulation/eggs/square_incubator.h"
 
 namespace {
 

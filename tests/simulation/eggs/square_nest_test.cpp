@@ -1,8 +1,8 @@
-#include "egg_test_util.h"
+#include "tests/simulation/eggs/egg_test_util.h"
 
 #include <vector>
 
-#include "game/square_nest.h"
+#include "simulation/eggs/square_nest.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "egg_test_util.h"
+#include "tests/simulation/eggs/egg_test_util.h"
 
-#include "game/encounter_fight.h"
-#include "game/sprite_animation.h"
+#include "simulation/encounters/encounter_fight.h"
+#include "simulation/sprites/sprite_animation.h"
 
 namespace {
 

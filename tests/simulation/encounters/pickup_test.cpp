@@ -1,9 +1,9 @@
-#include "egg_test_util.h"
+#include "tests/simulation/eggs/egg_test_util.h"
 
-#include "game/effect_update.h"
-#include "game/pickup.h"
-#include "game/sprite_animation.h"
-#include "level/level_editing.h"
+#include "simulation/effects/effect_update.h"
+#include "simulation/encounters/pickup.h"
+#include "simulation/sprites/sprite_animation.h"
+#include "level/model/level_editing.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
-#include "game_test_util.h"
+#include "tests/simulation/game_test_util.h"
 
-#include "game/movement.h"
-#include "game/object_turns.h"
-#include "game/sprite_animation.h"
-#include "level/level_editing.h"
+#include "simulation/movement/movement.h"
+#include "simulation/movement/object_turns.h"
+#include "simulation/sprites/sprite_animation.h"
+#include "level/model/level_editing.h"
 
 namespace {
 

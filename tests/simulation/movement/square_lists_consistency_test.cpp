@@ -7,12 +7,12 @@
 #include <array>
 #include <string>
 
-#include "game/sprite_animation.h"
-#include "game/sprite_pool.h"
-#include "game/square_click.h"
-#include "game/square_registration.h"
-#include "level_session_util.h"
-#include "tools/showcase_text.h"
+#include "simulation/sprites/sprite_animation.h"
+#include "simulation/sprites/sprite_pool.h"
+#include "simulation/squares/square_click.h"
+#include "simulation/movement/square_registration.h"
+#include "tests/simulation/level_session_util.h"
+#include "tests/tools/showcase_text.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "game_test_util.h"
+#include "tests/simulation/game_test_util.h"
 
-#include "game/movement.h"
-#include "game/sprite_animation.h"
-#include "game/square_registration.h"
+#include "simulation/movement/movement.h"
+#include "simulation/sprites/sprite_animation.h"
+#include "simulation/movement/square_registration.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "game_test_util.h"
+#include "tests/simulation/game_test_util.h"
 
 #include <vector>
 
-#include "game/object_turns.h"
+#include "simulation/movement/object_turns.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "game_test_util.h"
+#include "tests/simulation/game_test_util.h"
 
 #include <vector>
 
-#include "game/effect_pool.h"
-#include "game/effect_update.h"
-#include "game/sprite_animation.h"
+#include "simulation/effects/effect_pool.h"
+#include "simulation/effects/effect_update.h"
+#include "simulation/sprites/sprite_animation.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
-#include "game/status_counters.h"
+#include "ground/settings/settings.h"
+#include "simulation/objects/status_counters.h"
 
 namespace {
 

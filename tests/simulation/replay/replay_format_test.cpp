@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/replay_format.h"
-#include "level_session_util.h"
-#include "square_test_util.h"
+#include "simulation/replay/replay_format.h"
+#include "tests/simulation/level_session_util.h"
+#include "tests/simulation/squares/square_test_util.h"
 
 namespace {
 

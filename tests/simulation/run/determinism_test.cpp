@@ -1,10 +1,10 @@
-#include "game_test_util.h"
+#include "tests/simulation/game_test_util.h"
 
 #include <vector>
 
-#include "game/movement.h"
-#include "game/object_turns.h"
-#include "game/sprite_animation.h"
+#include "simulation/movement/movement.h"
+#include "simulation/movement/object_turns.h"
+#include "simulation/sprites/sprite_animation.h"
 
 namespace {
 

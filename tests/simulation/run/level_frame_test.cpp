@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/level_speed.h"
-#include "game/player_input.h"
-#include "level_session_util.h"
+#include "simulation/run/level_speed.h"
+#include "simulation/replay/player_input.h"
+#include "tests/simulation/level_session_util.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/level_outcome.h"
-#include "level_session_util.h"
+#include "simulation/run/level_outcome.h"
+#include "tests/simulation/level_session_util.h"
 
 namespace {
 

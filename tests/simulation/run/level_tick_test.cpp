@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "game/level_time.h"
-#include "game/object_list.h"
-#include "game/player_input.h"
-#include "level_session_util.h"
+#include "simulation/run/level_time.h"
+#include "simulation/objects/object_list.h"
+#include "simulation/replay/player_input.h"
+#include "tests/simulation/level_session_util.h"
 
 namespace {
 

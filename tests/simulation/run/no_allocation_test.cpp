@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "game/square_click.h"
-#include "level_session_util.h"
-#include "tools/showcase_text.h"
+#include "simulation/squares/square_click.h"
+#include "tests/simulation/level_session_util.h"
+#include "tests/tools/showcase_text.h"
 
 namespace {
 

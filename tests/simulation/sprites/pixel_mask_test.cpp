@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/pixel_mask.h"
+#include "simulation/sprites/pixel_mask.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "game_test_util.h"
+#include "tests/simulation/game_test_util.h"
 
-#include "game/sprite_animation.h"
-#include "game/synthetic_sprites.h"
+#include "simulation/sprites/sprite_animation.h"
+#include "simulation/sprites/synthetic_sprites.h"
 
 namespace {
 

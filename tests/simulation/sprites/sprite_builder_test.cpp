@@ -1,11 +1,11 @@
-#include "game_test_util.h"
+#include "tests/simulation/game_test_util.h"
 
 #include <allegro.h>
 #include <vector>
 
-#include "game/sprite_builder.h"
-#include "game/sprite_layout.h"
-#include "game/synthetic_sprites.h"
+#include "simulation/sprites/sprite_builder.h"
+#include "simulation/sprites/sprite_layout.h"
+#include "simulation/sprites/synthetic_sprites.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "square_test_util.h"
+#include "tests/simulation/squares/square_test_util.h"
 
-#include "game/square_control_pipe.h"
-#include "game/square_counter.h"
-#include "game/square_dead_end.h"
-#include "game/square_exit.h"
-#include "game/square_interchange.h"
-#include "game/square_separator.h"
-#include "game/square_spacewarp.h"
-#include "game/square_splitter.h"
-#include "game/square_tap.h"
+#include "simulation/squares/square_control_pipe.h"
+#include "simulation/squares/square_counter.h"
+#include "simulation/squares/square_dead_end.h"
+#include "simulation/squares/square_exit.h"
+#include "simulation/squares/square_interchange.h"
+#include "simulation/squares/square_separator.h"
+#include "simulation/squares/square_spacewarp.h"
+#include "simulation/squares/square_splitter.h"
+#include "simulation/squares/square_tap.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "square_test_util.h"
+#include "tests/simulation/squares/square_test_util.h"
 
-#include "game/sprite_pool.h"
-#include "game/square_click.h"
-#include "game/square_interchange.h"
-#include "game/square_lighting.h"
+#include "simulation/sprites/sprite_pool.h"
+#include "simulation/squares/square_click.h"
+#include "simulation/squares/square_interchange.h"
+#include "simulation/squares/square_lighting.h"
 
 namespace {
 

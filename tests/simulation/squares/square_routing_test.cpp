@@ -1,13 +1,13 @@
-#include "square_test_util.h"
+#include "tests/simulation/squares/square_test_util.h"
 
 #include <set>
 
-#include "game/sprite_pool.h"
-#include "game/square_counter.h"
-#include "game/square_separator.h"
-#include "game/square_spacewarp.h"
-#include "game/square_splitter.h"
-#include "game/square_tap.h"
+#include "simulation/sprites/sprite_pool.h"
+#include "simulation/squares/square_counter.h"
+#include "simulation/squares/square_separator.h"
+#include "simulation/squares/square_spacewarp.h"
+#include "simulation/squares/square_splitter.h"
+#include "simulation/squares/square_tap.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "square_test_util.h"
+#include "tests/simulation/squares/square_test_util.h"
 
-#include "app/settings.h"
-#include "game/level_ducks.h"
-#include "game/sprite_pool.h"
-#include "game/square_exit.h"
-#include "game/square_lighting.h"
-#include "game/square_tap.h"
+#include "ground/settings/settings.h"
+#include "simulation/run/level_ducks.h"
+#include "simulation/sprites/sprite_pool.h"
+#include "simulation/squares/square_exit.h"
+#include "simulation/squares/square_lighting.h"
+#include "simulation/squares/square_tap.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "game/object_turns.h"
-#include "game/square_chooser.h"
-#include "game_test_util.h"
+#include "simulation/movement/object_turns.h"
+#include "simulation/squares/square_chooser.h"
+#include "tests/simulation/game_test_util.h"
 
 inline std::vector<int>& PlayedSounds()
 {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "allegro_session.h"
+#include "tools/assetgen/lib/allegro_session.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <memory>
 
-#include "datafile_writer.h"
-#include "test_files.h"
+#include "tools/assetgen/lib/datafile_writer.h"
+#include "tests/tools/assetgen/test_files.h"
 
 using namespace assetgen;
 

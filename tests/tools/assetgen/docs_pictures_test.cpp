@@ -7,8 +7,8 @@
 
 #include <cstdio>
 
-#include "docs_pictures.h"
-#include "test_files.h"
+#include "tools/assetgen/lib/docs_pictures.h"
+#include "tests/tools/assetgen/test_files.h"
 
 using namespace assetgen;
 

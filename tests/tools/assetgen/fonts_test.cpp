@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "allegro_builtin_font.h"
-#include "freetype_font.h"
-#include "global_datafile.h"
-#include "text_font_source.h"
+#include "tools/assetgen/lib/fonts/allegro_builtin_font.h"
+#include "tools/assetgen/lib/fonts/freetype_font.h"
+#include "tools/assetgen/lib/global_datafile.h"
+#include "tools/assetgen/lib/fonts/text_font_source.h"
 
 using namespace assetgen;
 

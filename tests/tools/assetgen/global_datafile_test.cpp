@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "datafile_writer.h"
-#include "global_datafile.h"
-#include "palette_source.h"
-#include "test_files.h"
+#include "tools/assetgen/lib/datafile_writer.h"
+#include "tools/assetgen/lib/global_datafile.h"
+#include "tools/assetgen/lib/palette_source.h"
+#include "tests/tools/assetgen/test_files.h"
 
 using namespace assetgen;
 

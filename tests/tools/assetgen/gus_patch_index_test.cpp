@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "gus_patch_index.h"
+#include "tools/assetgen/lib/music/gus_patch_index.h"
 
 using namespace assetgen;
 

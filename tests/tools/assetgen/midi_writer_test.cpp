@@ -3,9 +3,9 @@
 
 #include <fstream>
 
-#include "midi_writer.h"
-#include "test_files.h"
-#include "tune_notation.h"
+#include "tools/assetgen/lib/music/midi_writer.h"
+#include "tests/tools/assetgen/test_files.h"
+#include "tools/assetgen/lib/music/tune_notation.h"
 
 using namespace assetgen;
 

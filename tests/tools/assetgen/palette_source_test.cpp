@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "palette_source.h"
+#include "tools/assetgen/lib/palette_source.h"
 
 using namespace assetgen;
 

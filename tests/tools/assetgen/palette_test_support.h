@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "palette.h"
+#include "tools/assetgen/lib/palette.h"
 
 // Colour measures for checking that palette entries look as intended.
 struct Look {

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <set>
 
-#include "datafile_writer.h"
-#include "sfx_datafile.h"
-#include "sound_sources.h"
-#include "test_files.h"
+#include "tools/assetgen/lib/datafile_writer.h"
+#include "tools/assetgen/lib/sound/sfx_datafile.h"
+#include "tools/assetgen/lib/sound/sound_sources.h"
+#include "tests/tools/assetgen/test_files.h"
 
 using namespace assetgen;
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "datafile_writer.h"
-#include "sprites_datafile.h"
-#include "sprites_layout.h"
-#include "test_files.h"
+#include "tools/assetgen/lib/datafile_writer.h"
+#include "tools/assetgen/lib/sprites/sprites_datafile.h"
+#include "tools/assetgen/lib/sprites/sprites_layout.h"
+#include "tests/tools/assetgen/test_files.h"
 
 using namespace assetgen;
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "sprites_datafile.h"
-#include "sprites_draw.h"
-#include "sprites_eggs.h"
-#include "sprites_layout.h"
-#include "sprites_radioactive.h"
+#include "tools/assetgen/lib/sprites/sprites_datafile.h"
+#include "tools/assetgen/lib/sprites/sprites_draw.h"
+#include "tools/assetgen/lib/sprites/sprites_eggs.h"
+#include "tools/assetgen/lib/sprites/sprites_layout.h"
+#include "tools/assetgen/lib/sprites/sprites_radioactive.h"
 
 using namespace assetgen;
 

@@ -5,8 +5,8 @@
 
 #include <png.h>
 
-#include "sprites_preview.h"
-#include "test_files.h"
+#include "tools/assetgen/lib/sprites/sprites_preview.h"
+#include "tests/tools/assetgen/test_files.h"
 
 using namespace assetgen;
 

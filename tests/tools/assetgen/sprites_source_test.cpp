@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "sprites_source.h"
+#include "tools/assetgen/lib/sprites/sprites_source.h"
 
 using namespace assetgen;
 

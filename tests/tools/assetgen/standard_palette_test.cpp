@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "palette_source.h"
-#include "palette_test_support.h"
+#include "tools/assetgen/lib/palette_source.h"
+#include "tests/tools/assetgen/palette_test_support.h"
 
 using namespace assetgen;
 

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "text_font_source.h"
+#include "tools/assetgen/lib/fonts/text_font_source.h"
 
 using namespace assetgen;
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "datafile_writer.h"
-#include "tiles_datafile.h"
-#include "tiles_layout.h"
-#include "test_files.h"
+#include "tools/assetgen/lib/datafile_writer.h"
+#include "tools/assetgen/lib/tiles/tiles_datafile.h"
+#include "tools/assetgen/lib/tiles/tiles_layout.h"
+#include "tests/tools/assetgen/test_files.h"
 
 using namespace assetgen;
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "tiles_layout.h"
+#include "tools/assetgen/lib/tiles/tiles_layout.h"
 
 using namespace assetgen;
 

@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
-#include "level/tile_catalogue.h"
-#include "level/tile_pictures.h"
-#include "tiles_layout.h"
+#include "level/tiles/tile_catalogue.h"
+#include "level/tiles/tile_pictures.h"
+#include "tools/assetgen/lib/tiles/tiles_layout.h"
 
 namespace {
 

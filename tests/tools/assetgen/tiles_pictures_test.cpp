@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "sprites_source.h"
-#include "tiles_datafile.h"
-#include "tiles_layout.h"
-#include "tiles_pictures.h"
+#include "tools/assetgen/lib/sprites/sprites_source.h"
+#include "tools/assetgen/lib/tiles/tiles_datafile.h"
+#include "tools/assetgen/lib/tiles/tiles_layout.h"
+#include "tools/assetgen/lib/tiles/tiles_pictures.h"
 
 using namespace assetgen;
 

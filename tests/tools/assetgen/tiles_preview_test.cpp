@@ -5,8 +5,8 @@
 
 #include <png.h>
 
-#include "test_files.h"
-#include "tiles_preview.h"
+#include "tests/tools/assetgen/test_files.h"
+#include "tools/assetgen/lib/tiles/tiles_preview.h"
 
 using namespace assetgen;
 

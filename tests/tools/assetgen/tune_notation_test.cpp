@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "tune_notation.h"
+#include "tools/assetgen/lib/music/tune_notation.h"
 
 using namespace assetgen;
 

@@ -8,11 +8,11 @@
 #include <set>
 #include <sstream>
 
-#include "datafile_writer.h"
-#include "gus_patch_index.h"
-#include "midi_writer.h"
-#include "music_datafile.h"
-#include "test_files.h"
+#include "tools/assetgen/lib/datafile_writer.h"
+#include "tools/assetgen/lib/music/gus_patch_index.h"
+#include "tools/assetgen/lib/music/midi_writer.h"
+#include "tools/assetgen/lib/music/music_datafile.h"
+#include "tests/tools/assetgen/test_files.h"
 
 using namespace assetgen;
 

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "wood_boards.h"
+#include "tools/assetgen/lib/wood_boards.h"
 
 using namespace assetgen;
 

@@ -1,4 +1,4 @@
-#include "allegro_session.h"
+#include "tools/assetgen/lib/allegro_session.h"
 
 #include <allegro.h>
 

@@ -1,4 +1,4 @@
-#include "datafile_object.h"
+#include "tools/assetgen/lib/datafile_object.h"
 
 #include <utility>
 

@@ -6,9 +6,9 @@
 #include <variant>
 #include <vector>
 
-#include "indexed_image.h"
-#include "mono_font.h"
-#include "palette.h"
+#include "tools/assetgen/lib/indexed_image.h"
+#include "tools/assetgen/lib/fonts/mono_font.h"
+#include "tools/assetgen/lib/palette.h"
 
 namespace assetgen {
 

@@ -1,4 +1,4 @@
-#include "datafile_writer.h"
+#include "tools/assetgen/lib/datafile_writer.h"
 
 #include <allegro.h>
 

@@ -1,4 +1,4 @@
-#include "docs_pictures.h"
+#include "tools/assetgen/lib/docs_pictures.h"
 
 #include <allegro.h>
 
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "allegro_handles.h"
-#include "global_datafile.h"
-#include "png_writer.h"
-#include "palette_entries.h"
+#include "tools/assetgen/lib/allegro_handles.h"
+#include "tools/assetgen/lib/global_datafile.h"
+#include "tools/assetgen/lib/png_writer.h"
+#include "tools/assetgen/lib/palette_entries.h"
 
 namespace assetgen {
 

@@ -1,10 +1,10 @@
-#include "global_datafile.h"
+#include "tools/assetgen/lib/global_datafile.h"
 
-#include "allegro_builtin_font.h"
-#include "freetype_font.h"
-#include "palette_source.h"
-#include "text_font_source.h"
-#include "wood_boards.h"
+#include "tools/assetgen/lib/fonts/allegro_builtin_font.h"
+#include "tools/assetgen/lib/fonts/freetype_font.h"
+#include "tools/assetgen/lib/palette_source.h"
+#include "tools/assetgen/lib/fonts/text_font_source.h"
+#include "tools/assetgen/lib/wood_boards.h"
 
 namespace assetgen {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "datafile_object.h"
+#include "tools/assetgen/lib/datafile_object.h"
 
 namespace assetgen {
 

@@ -1,4 +1,4 @@
-#include "palette.h"
+#include "tools/assetgen/lib/palette.h"
 
 #include <algorithm>
 

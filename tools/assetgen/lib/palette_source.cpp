@@ -1,4 +1,4 @@
-#include "palette_source.h"
+#include "tools/assetgen/lib/palette_source.h"
 
 #include <array>
 #include <cctype>
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "colour_math.h"
+#include "tools/assetgen/lib/colour_math.h"
 
 namespace assetgen {
 

@@ -4,7 +4,7 @@
 #include <istream>
 #include <string>
 
-#include "palette.h"
+#include "tools/assetgen/lib/palette.h"
 
 namespace assetgen {
 

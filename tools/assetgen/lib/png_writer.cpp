@@ -1,4 +1,4 @@
-#include "png_writer.h"
+#include "tools/assetgen/lib/png_writer.h"
 
 #include <png.h>
 

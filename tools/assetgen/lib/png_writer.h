@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "indexed_image.h"
-#include "palette.h"
+#include "tools/assetgen/lib/indexed_image.h"
+#include "tools/assetgen/lib/palette.h"
 
 namespace assetgen {
 

@@ -1,4 +1,4 @@
-#include "value_noise.h"
+#include "tools/assetgen/lib/value_noise.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "wood_boards.h"
+#include "tools/assetgen/lib/wood_boards.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "value_noise.h"
+#include "tools/assetgen/lib/value_noise.h"
 
 namespace assetgen {
 

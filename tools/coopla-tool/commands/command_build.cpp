@@ -1,11 +1,11 @@
 // coopla-tool build: a .pmg file from a level group text.
 #include <cstdio>
 
-#include "../level_text/level_text_reader.h"
-#include "../tool_command.h"
-#include "../tool_io.h"
-#include "app/text_format.h"
-#include "completeness_text.h"
+#include "tools/coopla-tool/level_text/level_text_reader.h"
+#include "tools/coopla-tool/tool_command.h"
+#include "tools/coopla-tool/tool_io.h"
+#include "ground/text_format.h"
+#include "tools/coopla-tool/commands/completeness_text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // coopla-tool dump: a level-group file as editable text.
-#include "../level_text/level_text_writer.h"
-#include "../tool_command.h"
-#include "../tool_io.h"
+#include "tools/coopla-tool/level_text/level_text_writer.h"
+#include "tools/coopla-tool/tool_command.h"
+#include "tools/coopla-tool/tool_io.h"
 
 namespace {
 

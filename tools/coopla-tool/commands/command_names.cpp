@@ -1,11 +1,11 @@
 // coopla-tool names: every name a level text may use, for level designers.
 #include <cstdio>
 
-#include "../level_text/level_text_names.h"
-#include "../level_text/level_text_squares.h"
-#include "../tool_command.h"
-#include "app/text_format.h"
-#include "level/tile_index.h"
+#include "tools/coopla-tool/level_text/level_text_names.h"
+#include "tools/coopla-tool/level_text/level_text_squares.h"
+#include "tools/coopla-tool/tool_command.h"
+#include "ground/text_format.h"
+#include "level/tiles/tile_index.h"
 
 namespace {
 

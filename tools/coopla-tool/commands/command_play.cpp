@@ -5,15 +5,15 @@
 #include <cstdio>
 #include <string>
 
-#include "../tool_command.h"
-#include "../tool_io.h"
-#include "app/settings.h"
-#include "app/text_format.h"
-#include "game/level_rules.h"
-#include "game/level_tick.h"
-#include "game/replay_format.h"
-#include "game/sprite_data.h"
-#include "level/tile_catalogue.h"
+#include "tools/coopla-tool/tool_command.h"
+#include "tools/coopla-tool/tool_io.h"
+#include "ground/settings/settings.h"
+#include "ground/text_format.h"
+#include "simulation/run/level_rules.h"
+#include "simulation/run/level_tick.h"
+#include "simulation/replay/replay_format.h"
+#include "simulation/sprites/sprite_data.h"
+#include "level/tiles/tile_catalogue.h"
 
 namespace {
 

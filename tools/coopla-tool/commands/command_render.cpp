@@ -9,18 +9,18 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "../tool_command.h"
-#include "../tool_io.h"
-#include "app/colour_remap.h"
-#include "app/error_registry.h"
-#include "app/level_view.h"
-#include "app/loaders.h"
-#include "app/setup_general.h"
-#include "app/text_format.h"
-#include "level/level_drawing_art.h"
-#include "level/level_drawing_square.h"
-#include "level/tile_catalogue.h"
-#include "png_writer.h"
+#include "tools/coopla-tool/tool_command.h"
+#include "tools/coopla-tool/tool_io.h"
+#include "platform/display/colour_remap.h"
+#include "ground/errors/error_registry.h"
+#include "platform/display/level_view.h"
+#include "ground/files/loaders.h"
+#include "platform/loop/setup_general.h"
+#include "ground/text_format.h"
+#include "level/drawing/level_drawing_art.h"
+#include "level/drawing/level_drawing_square.h"
+#include "level/tiles/tile_catalogue.h"
+#include "tools/assetgen/lib/png_writer.h"
 
 namespace {
 

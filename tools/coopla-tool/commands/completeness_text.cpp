@@ -1,7 +1,7 @@
-#include "completeness_text.h"
+#include "tools/coopla-tool/commands/completeness_text.h"
 
-#include "../level_text/level_text_strings.h"
-#include "app/text_format.h"
+#include "tools/coopla-tool/level_text/level_text_strings.h"
+#include "ground/text_format.h"
 
 const char* RuleName(CompletenessRule rule)
 {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "level/level_completeness.h"
+#include "level/model/level_completeness.h"
 
 // A short name of the failing rule ("unmatched-opening", ...), for scripts.
 const char* RuleName(CompletenessRule rule);

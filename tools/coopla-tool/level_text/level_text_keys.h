@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "level/level.h"
+#include "level/model/level.h"
 
 constexpr const char* kGroupName = "name";
 constexpr const char* kGroupAuthor = "author";

@@ -1,4 +1,4 @@
-#include "level_text_names.h"
+#include "tools/coopla-tool/level_text/level_text_names.h"
 
 #include <array>
 #include <charconv>
@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/text_format.h"
-#include "level/tile_catalogue.h"
+#include "ground/text_format.h"
+#include "level/tiles/tile_catalogue.h"
 
 namespace {
 

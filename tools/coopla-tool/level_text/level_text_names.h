@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "level/level_square.h"
+#include "level/model/level_square.h"
 
 // "UL", "UR", "DL", "DR", "L", "R", "U", "D"; "?" for anything else.
 const char* DirectionCode(Direction d);

@@ -1,15 +1,15 @@
-#include "level_text_reader.h"
+#include "tools/coopla-tool/level_text/level_text_reader.h"
 
 #include <charconv>
 #include <cstdint>
 #include <map>
 #include <vector>
 
-#include "app/text_format.h"
-#include "level_text_keys.h"
-#include "level_text_rules.h"
-#include "level_text_squares.h"
-#include "level_text_strings.h"
+#include "ground/text_format.h"
+#include "tools/coopla-tool/level_text/level_text_keys.h"
+#include "tools/coopla-tool/level_text/level_text_rules.h"
+#include "tools/coopla-tool/level_text/level_text_squares.h"
+#include "tools/coopla-tool/level_text/level_text_strings.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "level/level_group.h"
+#include "level/model/level_group.h"
 
 struct LevelText {
     std::unique_ptr<LevelGroup> group;

@@ -1,11 +1,11 @@
-#include "level_text_rules.h"
+#include "tools/coopla-tool/level_text/level_text_rules.h"
 
-#include "app/text_format.h"
-#include "level/level_corners.h"
-#include "level/level_editing.h"
-#include "level/level_queries.h"
-#include "level/tile_catalogue.h"
-#include "level_text_names.h"
+#include "ground/text_format.h"
+#include "level/model/level_corners.h"
+#include "level/model/level_editing.h"
+#include "level/model/level_queries.h"
+#include "level/tiles/tile_catalogue.h"
+#include "tools/coopla-tool/level_text/level_text_names.h"
 
 namespace {
 

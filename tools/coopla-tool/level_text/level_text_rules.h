@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "level/level.h"
+#include "level/model/level.h"
 
 struct RuleBreak {
     int x = 0;

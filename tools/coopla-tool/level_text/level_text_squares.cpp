@@ -1,10 +1,10 @@
-#include "level_text_squares.h"
+#include "tools/coopla-tool/level_text/level_text_squares.h"
 
 #include <map>
 #include <set>
 
-#include "app/text_format.h"
-#include "level_text_names.h"
+#include "ground/text_format.h"
+#include "tools/coopla-tool/level_text/level_text_names.h"
 
 namespace {
 

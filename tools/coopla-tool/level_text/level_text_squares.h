@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "level/level.h"
+#include "level/model/level.h"
 
 // What a legend entry says about a square. Corners left out take the
 // defaults of DefaultCorners once the whole level is known.

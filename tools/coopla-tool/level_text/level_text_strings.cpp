@@ -1,6 +1,6 @@
-#include "level_text_strings.h"
+#include "tools/coopla-tool/level_text/level_text_strings.h"
 
-#include "app/text_format.h"
+#include "ground/text_format.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "level_text_writer.h"
+#include "tools/coopla-tool/level_text/level_text_writer.h"
 
 #include <map>
 #include <vector>
 
-#include "app/text_format.h"
-#include "level/tile_catalogue.h"
-#include "level_text_keys.h"
-#include "level_text_rules.h"
-#include "level_text_squares.h"
-#include "level_text_strings.h"
+#include "ground/text_format.h"
+#include "level/tiles/tile_catalogue.h"
+#include "tools/coopla-tool/level_text/level_text_keys.h"
+#include "tools/coopla-tool/level_text/level_text_rules.h"
+#include "tools/coopla-tool/level_text/level_text_squares.h"
+#include "tools/coopla-tool/level_text/level_text_strings.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "level/level_group.h"
+#include "level/model/level_group.h"
 
 // Every stored field is written, so that reading the text back gives the same
 // group. `compression`, when given, is recorded for the build to reuse.

@@ -1,4 +1,4 @@
-#include "allegro_builtin_font.h"
+#include "tools/assetgen/lib/fonts/allegro_builtin_font.h"
 
 #include <allegro.h>
 

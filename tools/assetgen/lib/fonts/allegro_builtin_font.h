@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "mono_font.h"
+#include "tools/assetgen/lib/fonts/mono_font.h"
 
 namespace assetgen {
 

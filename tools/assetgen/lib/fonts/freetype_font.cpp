@@ -1,4 +1,4 @@
-#include "freetype_font.h"
+#include "tools/assetgen/lib/fonts/freetype_font.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "mono_font.h"
+#include "tools/assetgen/lib/fonts/mono_font.h"
 
 namespace assetgen {
 

@@ -1,4 +1,4 @@
-#include "text_font_source.h"
+#include "tools/assetgen/lib/fonts/text_font_source.h"
 
 #include <fstream>
 #include <map>

@@ -4,7 +4,7 @@
 #include <istream>
 #include <string>
 
-#include "mono_font.h"
+#include "tools/assetgen/lib/fonts/mono_font.h"
 
 namespace assetgen {
 

@@ -1,4 +1,4 @@
-#include "gus_patch_index.h"
+#include "tools/assetgen/lib/music/gus_patch_index.h"
 
 #include <fstream>
 #include <map>

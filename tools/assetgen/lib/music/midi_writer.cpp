@@ -1,4 +1,4 @@
-#include "midi_writer.h"
+#include "tools/assetgen/lib/music/midi_writer.h"
 
 #include <stdexcept>
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "datafile_object.h"
-#include "tune_notation.h"
+#include "tools/assetgen/lib/datafile_object.h"
+#include "tools/assetgen/lib/music/tune_notation.h"
 
 namespace assetgen {
 

@@ -1,10 +1,10 @@
-#include "music_datafile.h"
+#include "tools/assetgen/lib/music/music_datafile.h"
 
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
-#include "midi_writer.h"
+#include "tools/assetgen/lib/music/midi_writer.h"
 
 namespace assetgen {
 

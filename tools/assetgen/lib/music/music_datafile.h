@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "datafile_object.h"
-#include "tune_notation.h"
+#include "tools/assetgen/lib/datafile_object.h"
+#include "tools/assetgen/lib/music/tune_notation.h"
 
 namespace assetgen {
 

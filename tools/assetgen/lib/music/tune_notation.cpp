@@ -1,4 +1,4 @@
-#include "tune_notation.h"
+#include "tools/assetgen/lib/music/tune_notation.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,12 +1,12 @@
-#include "audio_commands.h"
+#include "tools/assetgen/lib/sound/audio_commands.h"
 
 #include <stdexcept>
 
-#include "allegro_session.h"
-#include "datafile_writer.h"
-#include "gus_patch_index.h"
-#include "music_datafile.h"
-#include "sfx_datafile.h"
+#include "tools/assetgen/lib/allegro_session.h"
+#include "tools/assetgen/lib/datafile_writer.h"
+#include "tools/assetgen/lib/music/gus_patch_index.h"
+#include "tools/assetgen/lib/music/music_datafile.h"
+#include "tools/assetgen/lib/sound/sfx_datafile.h"
 
 namespace assetgen {
 

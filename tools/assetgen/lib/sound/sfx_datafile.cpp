@@ -1,10 +1,10 @@
-#include "sfx_datafile.h"
+#include "tools/assetgen/lib/sound/sfx_datafile.h"
 
 #include <cstdio>
 #include <stdexcept>
 
-#include "sfx_recipes.h"
-#include "wav_writer.h"
+#include "tools/assetgen/lib/sound/sfx_recipes.h"
+#include "tools/assetgen/lib/sound/wav_writer.h"
 
 namespace assetgen {
 

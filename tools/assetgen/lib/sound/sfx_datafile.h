@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "datafile_object.h"
+#include "tools/assetgen/lib/datafile_object.h"
 
 namespace assetgen {
 

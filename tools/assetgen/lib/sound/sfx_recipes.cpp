@@ -1,8 +1,8 @@
-#include "sfx_recipes.h"
+#include "tools/assetgen/lib/sound/sfx_recipes.h"
 
 #include <cmath>
 
-#include "sound_sources.h"
+#include "tools/assetgen/lib/sound/sound_sources.h"
 
 namespace assetgen::synth {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "sound_synth.h"
+#include "tools/assetgen/lib/sound/sound_synth.h"
 
 namespace assetgen::synth {
 

@@ -1,4 +1,4 @@
-#include "sound_sources.h"
+#include "tools/assetgen/lib/sound/sound_sources.h"
 
 #include <algorithm>
 #include <cmath>

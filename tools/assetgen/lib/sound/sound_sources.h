@@ -4,7 +4,7 @@
 // shells, bells, wood, clicks, whooshes. Each returns an unfinished signal
 // (see synth::finish) so that effects can mix several of them.
 
-#include "sound_synth.h"
+#include "tools/assetgen/lib/sound/sound_synth.h"
 
 namespace assetgen::synth {
 

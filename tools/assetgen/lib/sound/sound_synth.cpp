@@ -1,4 +1,4 @@
-#include "sound_synth.h"
+#include "tools/assetgen/lib/sound/sound_synth.h"
 
 #include <algorithm>
 #include <cmath>

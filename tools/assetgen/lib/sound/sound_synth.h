@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "datafile_object.h"
+#include "tools/assetgen/lib/datafile_object.h"
 
 namespace assetgen::synth {
 

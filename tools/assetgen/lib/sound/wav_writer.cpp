@@ -1,4 +1,4 @@
-#include "wav_writer.h"
+#include "tools/assetgen/lib/sound/wav_writer.h"
 
 #include <cstdint>
 #include <fstream>

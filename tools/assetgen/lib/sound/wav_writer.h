@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "datafile_object.h"
+#include "tools/assetgen/lib/datafile_object.h"
 
 namespace assetgen {
 

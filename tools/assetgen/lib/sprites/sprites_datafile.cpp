@@ -1,15 +1,15 @@
-#include "sprites_datafile.h"
+#include "tools/assetgen/lib/sprites/sprites_datafile.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "sprites_draw.h"
-#include "sprites_effects.h"
-#include "sprites_eggs.h"
-#include "sprites_fowl.h"
-#include "sprites_layout.h"
-#include "sprites_pickups.h"
-#include "sprites_source.h"
+#include "tools/assetgen/lib/sprites/sprites_draw.h"
+#include "tools/assetgen/lib/sprites/sprites_effects.h"
+#include "tools/assetgen/lib/sprites/sprites_eggs.h"
+#include "tools/assetgen/lib/sprites/sprites_fowl.h"
+#include "tools/assetgen/lib/sprites/sprites_layout.h"
+#include "tools/assetgen/lib/sprites/sprites_pickups.h"
+#include "tools/assetgen/lib/sprites/sprites_source.h"
 
 namespace assetgen {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "datafile_object.h"
-#include "indexed_image.h"
+#include "tools/assetgen/lib/datafile_object.h"
+#include "tools/assetgen/lib/indexed_image.h"
 
 namespace assetgen {
 

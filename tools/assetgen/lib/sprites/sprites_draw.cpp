@@ -1,4 +1,4 @@
-#include "sprites_draw.h"
+#include "tools/assetgen/lib/sprites/sprites_draw.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,16 +1,16 @@
-#include "sprites_effects.h"
+#include "tools/assetgen/lib/sprites/sprites_effects.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "sprites_draw.h"
-#include "sprites_eggs.h"
-#include "sprites_fowl.h"
-#include "sprites_layout.h"
-#include "sprites_particles.h"
-#include "value_noise.h"
-#include "palette_entries.h"
+#include "tools/assetgen/lib/sprites/sprites_draw.h"
+#include "tools/assetgen/lib/sprites/sprites_eggs.h"
+#include "tools/assetgen/lib/sprites/sprites_fowl.h"
+#include "tools/assetgen/lib/sprites/sprites_layout.h"
+#include "tools/assetgen/lib/sprites/sprites_particles.h"
+#include "tools/assetgen/lib/value_noise.h"
+#include "tools/assetgen/lib/palette_entries.h"
 
 namespace assetgen {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "indexed_image.h"
-#include "sprites_source.h"
+#include "tools/assetgen/lib/indexed_image.h"
+#include "tools/assetgen/lib/sprites/sprites_source.h"
 
 namespace assetgen {
 

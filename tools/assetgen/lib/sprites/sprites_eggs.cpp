@@ -1,11 +1,11 @@
-#include "sprites_eggs.h"
+#include "tools/assetgen/lib/sprites/sprites_eggs.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "sprites_draw.h"
-#include "sprites_layout.h"
+#include "tools/assetgen/lib/sprites/sprites_draw.h"
+#include "tools/assetgen/lib/sprites/sprites_layout.h"
 
 namespace assetgen {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "indexed_image.h"
+#include "tools/assetgen/lib/indexed_image.h"
 
 namespace assetgen {
 

@@ -1,4 +1,4 @@
-#include "sprites_fowl.h"
+#include "tools/assetgen/lib/sprites/sprites_fowl.h"
 
 #include <cmath>
 #include <cstdio>
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "sprites_draw.h"
-#include "sprites_layout.h"
+#include "tools/assetgen/lib/sprites/sprites_draw.h"
+#include "tools/assetgen/lib/sprites/sprites_layout.h"
 
 namespace assetgen {
 

@@ -1,4 +1,4 @@
-#include "sprites_layout.h"
+#include "tools/assetgen/lib/sprites/sprites_layout.h"
 
 #include <numeric>
 

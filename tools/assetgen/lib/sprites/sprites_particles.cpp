@@ -1,9 +1,9 @@
-#include "sprites_particles.h"
+#include "tools/assetgen/lib/sprites/sprites_particles.h"
 
 #include <cmath>
 
-#include "sprites_draw.h"
-#include "value_noise.h"
+#include "tools/assetgen/lib/sprites/sprites_draw.h"
+#include "tools/assetgen/lib/value_noise.h"
 
 namespace assetgen {
 

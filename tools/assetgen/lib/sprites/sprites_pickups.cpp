@@ -1,14 +1,14 @@
-#include "sprites_pickups.h"
+#include "tools/assetgen/lib/sprites/sprites_pickups.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "sprites_draw.h"
-#include "sprites_eggs.h"
-#include "sprites_layout.h"
-#include "sprites_particles.h"
-#include "palette_entries.h"
+#include "tools/assetgen/lib/sprites/sprites_draw.h"
+#include "tools/assetgen/lib/sprites/sprites_eggs.h"
+#include "tools/assetgen/lib/sprites/sprites_layout.h"
+#include "tools/assetgen/lib/sprites/sprites_particles.h"
+#include "tools/assetgen/lib/palette_entries.h"
 
 namespace assetgen {
 

@@ -1,4 +1,4 @@
-#include "sprites_preview.h"
+#include "tools/assetgen/lib/sprites/sprites_preview.h"
 
 #include <allegro.h>
 
@@ -7,12 +7,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "allegro_handles.h"
-#include "global_datafile.h"
-#include "png_writer.h"
-#include "sprites_layout.h"
-#include "sprites_radioactive.h"
-#include "palette_entries.h"
+#include "tools/assetgen/lib/allegro_handles.h"
+#include "tools/assetgen/lib/global_datafile.h"
+#include "tools/assetgen/lib/png_writer.h"
+#include "tools/assetgen/lib/sprites/sprites_layout.h"
+#include "tools/assetgen/lib/sprites/sprites_radioactive.h"
+#include "tools/assetgen/lib/palette_entries.h"
 
 namespace assetgen {
 

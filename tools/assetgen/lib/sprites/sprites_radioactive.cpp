@@ -1,4 +1,4 @@
-#include "sprites_radioactive.h"
+#include "tools/assetgen/lib/sprites/sprites_radioactive.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include <allegro.h>
 
-#include "sprites_draw.h"
+#include "tools/assetgen/lib/sprites/sprites_draw.h"
 
 namespace assetgen {
 

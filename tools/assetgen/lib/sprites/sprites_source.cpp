@@ -1,4 +1,4 @@
-#include "sprites_source.h"
+#include "tools/assetgen/lib/sprites/sprites_source.h"
 
 #include <algorithm>
 #include <fstream>

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "indexed_image.h"
+#include "tools/assetgen/lib/indexed_image.h"
 
 namespace assetgen {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "palette_entries.h"
+#include "tools/assetgen/lib/palette_entries.h"
 
 namespace assetgen::tilecolour {
 

@@ -1,11 +1,11 @@
-#include "tiles_commands.h"
+#include "tools/assetgen/lib/tiles/tiles_commands.h"
 
 #include <stdexcept>
 
-#include "allegro_session.h"
-#include "datafile_writer.h"
-#include "tiles_datafile.h"
-#include "tiles_preview.h"
+#include "tools/assetgen/lib/allegro_session.h"
+#include "tools/assetgen/lib/datafile_writer.h"
+#include "tools/assetgen/lib/tiles/tiles_datafile.h"
+#include "tools/assetgen/lib/tiles/tiles_preview.h"
 
 namespace assetgen {
 

@@ -1,11 +1,11 @@
-#include "tiles_datafile.h"
+#include "tools/assetgen/lib/tiles/tiles_datafile.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "app/settings.h"
-#include "tiles_layout.h"
-#include "tiles_pictures.h"
+#include "ground/settings/settings.h"
+#include "tools/assetgen/lib/tiles/tiles_layout.h"
+#include "tools/assetgen/lib/tiles/tiles_pictures.h"
 
 namespace assetgen {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "datafile_object.h"
-#include "level/tile_catalogue.h"
-#include "level/tile_exit_source.h"
+#include "tools/assetgen/lib/datafile_object.h"
+#include "level/tiles/tile_catalogue.h"
+#include "level/tiles/tile_exit_source.h"
 
 namespace assetgen {
 

@@ -1,12 +1,12 @@
-#include "tiles_egg_tiles.h"
+#include "tools/assetgen/lib/tiles/tiles_egg_tiles.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "tiles_colours.h"
-#include "tiles_paths.h"
-#include "tiles_fittings.h"
-#include "value_noise.h"
+#include "tools/assetgen/lib/tiles/tiles_colours.h"
+#include "tools/assetgen/lib/tiles/tiles_paths.h"
+#include "tools/assetgen/lib/tiles/tiles_fittings.h"
+#include "tools/assetgen/lib/value_noise.h"
 
 namespace assetgen {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "indexed_image.h"
-#include "level/tile_catalogue.h"
-#include "sprites_source.h"
+#include "tools/assetgen/lib/indexed_image.h"
+#include "level/tiles/tile_catalogue.h"
+#include "tools/assetgen/lib/sprites/sprites_source.h"
 
 namespace assetgen {
 

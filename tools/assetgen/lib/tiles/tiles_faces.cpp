@@ -1,11 +1,11 @@
-#include "tiles_faces.h"
+#include "tools/assetgen/lib/tiles/tiles_faces.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "tiles_colours.h"
-#include "tiles_layout.h"
-#include "tiles_painter.h"
+#include "tools/assetgen/lib/tiles/tiles_colours.h"
+#include "tools/assetgen/lib/tiles/tiles_layout.h"
+#include "tools/assetgen/lib/tiles/tiles_painter.h"
 
 namespace assetgen {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "indexed_image.h"
+#include "tools/assetgen/lib/indexed_image.h"
 
 namespace assetgen {
 

@@ -1,7 +1,7 @@
-#include "tiles_fittings.h"
+#include "tools/assetgen/lib/tiles/tiles_fittings.h"
 
-#include "tiles_colours.h"
-#include "tiles_paths.h"
+#include "tools/assetgen/lib/tiles/tiles_colours.h"
+#include "tools/assetgen/lib/tiles/tiles_paths.h"
 
 namespace assetgen {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "indexed_image.h"
-#include "level/tile_catalogue.h"
-#include "tiles_painter.h"
+#include "tools/assetgen/lib/indexed_image.h"
+#include "level/tiles/tile_catalogue.h"
+#include "tools/assetgen/lib/tiles/tiles_painter.h"
 
 namespace assetgen {
 

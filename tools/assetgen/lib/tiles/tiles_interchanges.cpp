@@ -1,11 +1,11 @@
-#include "tiles_interchanges.h"
+#include "tools/assetgen/lib/tiles/tiles_interchanges.h"
 
 #include <cmath>
 #include <stdexcept>
 
-#include "tiles_colours.h"
-#include "tiles_paths.h"
-#include "tiles_pipes.h"
+#include "tools/assetgen/lib/tiles/tiles_colours.h"
+#include "tools/assetgen/lib/tiles/tiles_paths.h"
+#include "tools/assetgen/lib/tiles/tiles_pipes.h"
 
 namespace assetgen {
 

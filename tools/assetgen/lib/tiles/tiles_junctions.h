@@ -1,7 +1,7 @@
 #pragma once
 
-#include "indexed_image.h"
-#include "level/tile_catalogue.h"
+#include "tools/assetgen/lib/indexed_image.h"
+#include "level/tiles/tile_catalogue.h"
 
 namespace assetgen {
 

@@ -1,4 +1,4 @@
-#include "tiles_layout.h"
+#include "tools/assetgen/lib/tiles/tiles_layout.h"
 
 #include <cstdio>
 #include <stdexcept>

@@ -1,12 +1,12 @@
-#include "tiles_obstacles.h"
+#include "tools/assetgen/lib/tiles/tiles_obstacles.h"
 
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
-#include "tiles_colours.h"
-#include "tiles_layout.h"
-#include "tiles_painter.h"
+#include "tools/assetgen/lib/tiles/tiles_colours.h"
+#include "tools/assetgen/lib/tiles/tiles_layout.h"
+#include "tools/assetgen/lib/tiles/tiles_painter.h"
 
 namespace assetgen {
 

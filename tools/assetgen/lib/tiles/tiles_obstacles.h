@@ -1,8 +1,8 @@
 #pragma once
 
-#include "indexed_image.h"
-#include "level/directions.h"
-#include "sprites_source.h"
+#include "tools/assetgen/lib/indexed_image.h"
+#include "level/tiles/directions.h"
+#include "tools/assetgen/lib/sprites/sprites_source.h"
 
 namespace assetgen {
 

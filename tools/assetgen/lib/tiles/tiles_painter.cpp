@@ -1,4 +1,4 @@
-#include "tiles_painter.h"
+#include "tools/assetgen/lib/tiles/tiles_painter.h"
 
 #include <algorithm>
 #include <cmath>

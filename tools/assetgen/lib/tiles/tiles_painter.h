@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "indexed_image.h"
+#include "tools/assetgen/lib/indexed_image.h"
 
 namespace assetgen {
 

@@ -1,4 +1,4 @@
-#include "tiles_paths.h"
+#include "tools/assetgen/lib/tiles/tiles_paths.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "level/tile_catalogue.h"
-#include "tiles_painter.h"
+#include "level/tiles/tile_catalogue.h"
+#include "tools/assetgen/lib/tiles/tiles_painter.h"
 
 namespace assetgen {
 

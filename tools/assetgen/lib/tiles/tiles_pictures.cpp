@@ -1,18 +1,18 @@
-#include "tiles_pictures.h"
+#include "tools/assetgen/lib/tiles/tiles_pictures.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "tiles_egg_tiles.h"
-#include "tiles_faces.h"
-#include "tiles_interchanges.h"
-#include "tiles_junctions.h"
-#include "tiles_layout.h"
-#include "tiles_painter.h"
-#include "tiles_pipes.h"
-#include "tiles_obstacles.h"
-#include "tiles_routing.h"
-#include "tiles_taps.h"
+#include "tools/assetgen/lib/tiles/tiles_egg_tiles.h"
+#include "tools/assetgen/lib/tiles/tiles_faces.h"
+#include "tools/assetgen/lib/tiles/tiles_interchanges.h"
+#include "tools/assetgen/lib/tiles/tiles_junctions.h"
+#include "tools/assetgen/lib/tiles/tiles_layout.h"
+#include "tools/assetgen/lib/tiles/tiles_painter.h"
+#include "tools/assetgen/lib/tiles/tiles_pipes.h"
+#include "tools/assetgen/lib/tiles/tiles_obstacles.h"
+#include "tools/assetgen/lib/tiles/tiles_routing.h"
+#include "tools/assetgen/lib/tiles/tiles_taps.h"
 
 namespace assetgen {
 

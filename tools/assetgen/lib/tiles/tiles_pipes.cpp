@@ -1,7 +1,7 @@
-#include "tiles_pipes.h"
+#include "tools/assetgen/lib/tiles/tiles_pipes.h"
 
-#include "tiles_colours.h"
-#include "tiles_paths.h"
+#include "tools/assetgen/lib/tiles/tiles_colours.h"
+#include "tools/assetgen/lib/tiles/tiles_paths.h"
 
 namespace assetgen {
 

@@ -1,10 +1,10 @@
-#include "tiles_preview.h"
+#include "tools/assetgen/lib/tiles/tiles_preview.h"
 
 #include <string>
 
-#include "tiles_layout.h"
-#include "tiles_preview_recoloured.h"
-#include "tiles_preview_support.h"
+#include "tools/assetgen/lib/tiles/tiles_layout.h"
+#include "tools/assetgen/lib/tiles/tiles_preview_recoloured.h"
+#include "tools/assetgen/lib/tiles/tiles_preview_support.h"
 
 namespace assetgen {
 

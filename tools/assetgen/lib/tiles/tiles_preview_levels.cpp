@@ -1,10 +1,10 @@
-#include "tiles_preview_levels.h"
+#include "tools/assetgen/lib/tiles/tiles_preview_levels.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "level/tile_catalogue.h"
+#include "level/tiles/tile_catalogue.h"
 
 namespace assetgen::tilepreview {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tiles_preview_squares.h"
+#include "tools/assetgen/lib/tiles/tiles_preview_squares.h"
 
 namespace assetgen::tilepreview {
 

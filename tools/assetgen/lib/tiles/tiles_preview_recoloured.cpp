@@ -1,11 +1,11 @@
-#include "tiles_preview_recoloured.h"
+#include "tools/assetgen/lib/tiles/tiles_preview_recoloured.h"
 
 #include <string>
 #include <vector>
 
-#include "tiles_layout.h"
-#include "tiles_preview_levels.h"
-#include "tiles_preview_squares.h"
+#include "tools/assetgen/lib/tiles/tiles_layout.h"
+#include "tools/assetgen/lib/tiles/tiles_preview_levels.h"
+#include "tools/assetgen/lib/tiles/tiles_preview_squares.h"
 
 namespace assetgen::tilepreview {
 

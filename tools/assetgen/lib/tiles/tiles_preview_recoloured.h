@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "tiles_preview_support.h"
+#include "tools/assetgen/lib/tiles/tiles_preview_support.h"
 
 namespace assetgen::tilepreview {
 

@@ -1,10 +1,10 @@
-#include "tiles_preview_squares.h"
+#include "tools/assetgen/lib/tiles/tiles_preview_squares.h"
 
 #include <cstdio>
 #include <string>
 
-#include "tiles_layout.h"
-#include "palette_entries.h"
+#include "tools/assetgen/lib/tiles/tiles_layout.h"
+#include "tools/assetgen/lib/palette_entries.h"
 
 namespace assetgen::tilepreview {
 

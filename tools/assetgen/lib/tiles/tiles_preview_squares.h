@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
-#include "level/obstacle_code.h"
-#include "level/tile_index.h"
-#include "tiles_preview_support.h"
+#include "level/tiles/obstacle_code.h"
+#include "level/tiles/tile_index.h"
+#include "tools/assetgen/lib/tiles/tiles_preview_support.h"
 
 namespace assetgen::tilepreview {
 

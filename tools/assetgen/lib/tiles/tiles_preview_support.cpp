@@ -1,12 +1,12 @@
-#include "tiles_preview_support.h"
+#include "tools/assetgen/lib/tiles/tiles_preview_support.h"
 
 #include <stdexcept>
 
-#include "app/colour_remap.h"
-#include "app/settings.h"
-#include "global_datafile.h"
-#include "png_writer.h"
-#include "palette_entries.h"
+#include "platform/display/colour_remap.h"
+#include "ground/settings/settings.h"
+#include "tools/assetgen/lib/global_datafile.h"
+#include "tools/assetgen/lib/png_writer.h"
+#include "tools/assetgen/lib/palette_entries.h"
 
 namespace assetgen::tilepreview {
 

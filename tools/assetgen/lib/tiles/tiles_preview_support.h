@@ -2,7 +2,7 @@
 
 #include <allegro.h>
 
-#include "allegro_handles.h"
+#include "tools/assetgen/lib/allegro_handles.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,11 +1,11 @@
-#include "tiles_routing.h"
+#include "tools/assetgen/lib/tiles/tiles_routing.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "tiles_colours.h"
-#include "tiles_paths.h"
-#include "tiles_fittings.h"
+#include "tools/assetgen/lib/tiles/tiles_colours.h"
+#include "tools/assetgen/lib/tiles/tiles_paths.h"
+#include "tools/assetgen/lib/tiles/tiles_fittings.h"
 
 namespace assetgen {
 

@@ -1,11 +1,11 @@
-#include "tiles_taps.h"
+#include "tools/assetgen/lib/tiles/tiles_taps.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "tiles_colours.h"
-#include "tiles_paths.h"
-#include "tiles_painter.h"
+#include "tools/assetgen/lib/tiles/tiles_colours.h"
+#include "tools/assetgen/lib/tiles/tiles_paths.h"
+#include "tools/assetgen/lib/tiles/tiles_painter.h"
 
 namespace assetgen {
 

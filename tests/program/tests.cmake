@@ -1,0 +1,10 @@
+# The real program, started the way a player starts it.
+add_test(NAME startup.program_runs_and_leaves
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/startup_test.sh ${COOPLA_GAME_DIR})
+set_tests_properties(startup.program_runs_and_leaves PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77)
+
+# The real window: started under the display that 'make test' provides.
+add_test(NAME app.window_opens_and_shows_progress
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/window_smoke_test.sh ${COOPLA_GAME_DIR})
+# Runs alone: freezing the program for its screenshot can hold up other X clients.
+set_tests_properties(app.window_opens_and_shows_progress PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE)
