@@ -1,0 +1,56 @@
+// A list of components: circular, with a sentinel, owning its members. A
+// top-level list has no owner; a button's or window's children have one.
+#pragma once
+
+#include <cstddef>
+
+#include "ground/dlist.h"
+#include "ground/errors/result.h"
+#include "ground/rect.h"
+
+struct GuiComponent;
+struct GuiInstance;
+
+struct GuiComponentList {
+    GuiComponent* owner = nullptr;
+    DList members;
+    GuiComponent* lastActivated = nullptr; // the component most recently activated through it
+    GuiInstance* instance = nullptr;
+};
+
+void guiListInit(GuiComponentList* list, GuiInstance* instance);
+// Destroys every member, first to last; the list stays usable and empty.
+void guiListDestroy(GuiComponentList* list);
+void guiListAppend(GuiComponentList* list, GuiComponent* component);
+GuiComponent* guiListFirst(const GuiComponentList* list);
+// The n-th member from 0, or nullptr past the end.
+GuiComponent* guiListNth(const GuiComponentList* list, std::size_t n);
+std::size_t guiListCount(const GuiComponentList* list);
+// The member after component in list order, or nullptr at the end.
+GuiComponent* guiListNext(const GuiComponentList* list, const GuiComponent* component);
+GuiComponent* guiListPrevious(const GuiComponentList* list, const GuiComponent* component);
+
+// Union of the members' rectangles, keyboard shortcuts left out; empty for a
+// list without visible members.
+Rect guiListBoundingBox(const GuiComponentList* list);
+// Subtracts dx, dy from every member's position.
+void guiListShift(GuiComponentList* list, int dx, int dy);
+void guiListSetShown(GuiComponentList* list, bool shown);
+void guiListEnableAll(GuiComponentList* list);
+void guiListInvalidate(GuiComponentList* list);
+// Every member's input in order; the first failure stops the pass.
+ResultCode guiListDispatchInput(GuiComponentList* list, GuiComponent** activatedOut, void* userArgument,
+                                int elapsedTicks);
+void guiListDraw(GuiComponentList* list);
+
+// Tooltips over a list (members' own, not nested ones).
+void guiListRemoveTooltips(GuiComponentList* list);
+void guiListSaveTooltipBackgrounds(GuiComponentList* list);
+void guiListDrawTooltips(GuiComponentList* list);
+void guiListRestoreTooltipBackgrounds(GuiComponentList* list);
+
+// Calls visit(component) for each member in order until it returns false.
+template <typename Visit> void guiListForEach(const GuiComponentList* list, Visit&& visit)
+{
+    list->members.Visit([&](ListNode* node) { return visit(static_cast<GuiComponent*>(node)); });
+}
