@@ -59,6 +59,9 @@ public:
     SpritePool objects;
     EffectPool effects;
     StatusCounters counters;
+    // Chickens that went out by an exit; unlike the counter of those still
+    // needed it goes on past the target.
+    std::uint32_t chickensOut = 0;
     LevelClock clock;
     std::array<std::int32_t, 4> keyLocks{}; // per key colour; above 0 locks its exits
     GameRandom random;

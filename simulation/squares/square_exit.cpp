@@ -33,6 +33,7 @@ void ChickenOut(GameState& game, GameObject& object, RunningSquare&)
     if (!IsFowl(object.kind) || !IsChickenSpecies(object.kind)) return; // cannot get here; never count it
     if (counterGet(game.counters, ChickenSide, kChickensStillNeeded) > 0)
         counterDecrement(game.counters, ChickenSide, kChickensStillNeeded);
+    ++game.chickensOut;
     // Every exit flashes its numbers.
     for (RunningSquare* exit : game.exits) lightSquare(*exit, settings::illuminationcountdownexittilesnumbers);
     playSoundAtObject(game, kSoundChickenOut, object);

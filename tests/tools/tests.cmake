@@ -34,3 +34,23 @@ add_test(NAME tools.showcase_level7_replay
           $<TARGET_FILE:coopla-tool> ${COOPLA_GAME_DIR}/levels/showcase.pmg
           ${CMAKE_SOURCE_DIR}/assets/levels/showcase-level7.replay)
 set_tests_properties(tools.showcase_level7_replay PROPERTIES TIMEOUT 60)
+
+# The five standard groups: every level complete, every proof wins its
+# level, and from easy level 4 on no level is won without the player.
+set(COOPLA_STANDARD_GROUP_FILES)
+foreach(group easy_gp nice_gp ohmy_gp aargh_gp logic_gp)
+  list(APPEND COOPLA_STANDARD_GROUP_FILES ${COOPLA_GAME_DIR}/levels/${group}.pmg)
+endforeach()
+add_test(NAME tools.standard_groups_complete
+  COMMAND $<TARGET_FILE:coopla-tool> check ${COOPLA_STANDARD_GROUP_FILES})
+add_test(NAME tools.standard_groups_verify
+  COMMAND $<TARGET_FILE:coopla-tool> verify ${COOPLA_STANDARD_GROUP_FILES}
+          --proofs ${CMAKE_SOURCE_DIR}/assets/levels/proofs --watchable easy_gp:1-3)
+set_tests_properties(tools.standard_groups_complete tools.standard_groups_verify PROPERTIES TIMEOUT 120)
+
+# verify finds proofs, plays them and names every kind of failure.
+add_test(NAME tools.coopla_tool_verify
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/verify_test.sh
+          $<TARGET_FILE:coopla-tool> ${COOPLA_GAME_DIR}/levels/showcase.pmg
+          ${CMAKE_SOURCE_DIR}/assets/levels/showcase-level7.replay)
+set_tests_properties(tools.coopla_tool_verify PROPERTIES TIMEOUT 60)

@@ -7,7 +7,8 @@
 const std::vector<CommandSpec>& CommandTable()
 {
     static const std::vector<CommandSpec> kCommands = {InfoCommand(), DumpCommand(), BuildCommand(), CheckCommand(),
-                                                       NamesCommand(), RenderCommand(), PlayCommand()};
+                                                       NamesCommand(), RenderCommand(), PlayCommand(),
+                                                       VerifyCommand()};
     return kCommands;
 }
 

@@ -33,6 +33,7 @@ CommandSpec CheckCommand();
 CommandSpec NamesCommand();
 CommandSpec RenderCommand();
 CommandSpec PlayCommand();
+CommandSpec VerifyCommand();
 
 // Every command, in the order the help lists them.
 const std::vector<CommandSpec>& CommandTable();

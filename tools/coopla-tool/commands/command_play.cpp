@@ -5,15 +5,10 @@
 #include <cstdio>
 #include <string>
 
+#include "tools/coopla-tool/commands/headless_play.h"
 #include "tools/coopla-tool/tool_command.h"
 #include "tools/coopla-tool/tool_io.h"
-#include "ground/settings/settings.h"
 #include "ground/text_format.h"
-#include "simulation/run/level_rules.h"
-#include "simulation/run/level_tick.h"
-#include "simulation/replay/replay_format.h"
-#include "simulation/sprites/sprite_data.h"
-#include "level/tiles/tile_catalogue.h"
 
 namespace {
 
@@ -39,13 +34,11 @@ std::string CounterList(const StatusCounters& counters, CounterSide side)
 }
 
 // "OUTCOME ticks=T time=M:SS remaining=R chickens=... ducks=..."
-std::string FinalLine(const LevelSession& session)
+std::string FinalLine(const HeadlessResult& run)
 {
-    const LevelClock& clock = session.clock();
-    const StatusCounters& counters = session.game().counters;
-    return FormatText("%s ticks=%u time=%s remaining=%u chickens=%s ducks=%s\n", OutcomeWord(session.outcome),
-                      session.ticksRun, RemainingTimeText(clock).c_str(), clock.remainingTime,
-                      CounterList(counters, ChickenSide).c_str(), CounterList(counters, DuckSide).c_str());
+    return FormatText("%s ticks=%u time=%s remaining=%u chickens=%s ducks=%s\n", OutcomeWord(run.outcome),
+                      run.ticksRun, run.remainingText.c_str(), run.remainingTicks,
+                      CounterList(run.counters, ChickenSide).c_str(), CounterList(run.counters, DuckSide).c_str());
 }
 
 int RunPlay(const ParsedArguments& arguments)
@@ -88,32 +81,14 @@ int RunPlay(const ParsedArguments& arguments)
         return kExitFailure;
     }
 
-    // Headless: built-in tiles, drawn-in-memory sprites, no sound or music.
-    settings::enablesoundeffects = 0;
-    settings::enablemusic = 0;
-    LevelSetup setup;
-    setup.rules = MakeLevelRules();
-    setup.rules.game.playSound = nullptr;
-    setup.seed = seed.value_or(replay.seed.value_or(0));
-    setup.sprites = &SyntheticSprites();
-    setup.tiles = &BuiltInTiles();
-    std::unique_ptr<LevelSession> session;
-    if (const ResultCode code = LevelSession::Start(*level, setup, &session); code < 0)
+    HeadlessResult run;
+    if (const ResultCode code = PlayHeadless(*level, replay, seed.value_or(replay.seed.value_or(0)), maxTicks, &run);
+        code < 0)
         return ReportFailure(FormatText("%s: level %u", path.c_str(), levelNumber), code);
 
-    ReplayPlayer player(replay);
-    session->input = &player;
-    session->tickLimit = maxTicks;
-    // One display tick a frame, as the game at its full frame rate.
-    while (!session->ended && (maxTicks == 0 || session->ticksRun < maxTicks)) {
-        BeginFrameInput(*session);
-        RunFrame(*session, 1);
-    }
-    CloseLevel(*session);
-
-    std::fputs(FinalLine(*session).c_str(), stdout);
-    if (!expect.empty() && expect != OutcomeWord(session->outcome)) {
-        ReportMessage("expected " + expect + ", the level ended " + OutcomeWord(session->outcome));
+    std::fputs(FinalLine(run).c_str(), stdout);
+    if (!expect.empty() && expect != OutcomeWord(run.outcome)) {
+        ReportMessage("expected " + expect + ", the level ended " + OutcomeWord(run.outcome));
         return kExitFailure;
     }
     return kExitOk;
