@@ -7,12 +7,15 @@
 #include "simulation/encounters/rule_helpers.h"
 #include "simulation/run/screen_sound.h"
 #include "simulation/movement/square_registration.h"
+#include "simulation/squares/square_support.h"
 
 namespace {
 
 constexpr int kCatchSound = 29;
 constexpr int kReleaseSound = 30;
 constexpr int kReleaseAllSound = 31;
+
+void SetUpDelay(GameState&, RunningSquare& square) { moveSpecialLayer(*square.tiles, IsDelay, 0); }
 
 void CatchEgg(GameState& game, GameObject& object, RunningSquare& square)
 {
@@ -92,6 +95,7 @@ bool LetGo(RunningSquare& square)
 
 const SquareBehaviour kDelaySquare{
     .name = "delay",
+    .setUp = SetUpDelay,
     .centre = CatchEgg,
     .click = ReleaseDelayedEgg,
 };

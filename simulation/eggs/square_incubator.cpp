@@ -4,6 +4,7 @@
 #include "simulation/objects/game_state.h"
 #include "simulation/encounters/rule_helpers.h"
 #include "simulation/sprites/sprite_animation.h"
+#include "simulation/squares/square_support.h"
 
 namespace {
 
@@ -108,6 +109,8 @@ void Reject(GameState& game, GameObject& egg, RunningSquare& square)
     square.dirty = true;
 }
 
+void SetUpIncubator(GameState&, RunningSquare& square) { moveSpecialLayer(*square.tiles, IsIncubator, 0); }
+
 void EnterIncubator(GameState& game, GameObject& object, RunningSquare& square)
 {
     if (!IsEgg(object.kind)) return; // fowl are turned back at its edge
@@ -197,6 +200,7 @@ void RunIncubator(GameState&, RunningSquare& square)
 
 const SquareBehaviour kIncubatorSquare{
     .name = "incubator",
+    .setUp = SetUpIncubator,
     .enter = EnterIncubator,
     .centre = EggAtCentre,
     .tick = RunIncubator,

@@ -3,6 +3,7 @@
 #include "level/tiles/tile_catalogue.h"
 #include "simulation/objects/game_state.h"
 #include "simulation/encounters/rule_helpers.h"
+#include "simulation/squares/square_support.h"
 
 namespace {
 
@@ -16,8 +17,11 @@ ObstacleCode RandomColourObstacle(GameState& game)
     return kFirstEggColour + game.random.below(kEggColourCount);
 }
 
+bool IsNest(TileIndex t) { return IsColouredNest(t) || IsUncolouredNest(t); }
+
 void SetUpNest(GameState& game, RunningSquare& square)
 {
+    moveSpecialLayer(*square.tiles, IsNest, 0);
     if (!IsUncolouredNest(square.tiles->layers[0].tile)) return;
     // A duck standing on the nest keeps its place; the nest picks a colour
     // when it first lays.
