@@ -198,8 +198,12 @@ extern IntCoord exitsquaretextcoord, exitsquarenumkeyslockedtextcoord, exitsquar
 
 // Reads every setting from source in the fixed order; always succeeds.
 ResultCode LoadSettingsFrom(SettingsSource& source);
-// Selects coopla.ini in directory (the executable's) and reads it.
+// Reads coopla.ini in directory (the executable's). A missing file gives the
+// built-in settings; a file that cannot be read or is not clean text gives
+// them too, with a one-line warning naming the file, and RESULT_NOT_PERFORMED.
 ResultCode LoadSettings(const std::string& directory);
+// The same for the text of a settings file; fileName is for the warning.
+ResultCode LoadSettingsText(const std::string& text, const std::string& fileName);
 // Puts every setting back to its built-in value.
 void ResetSettingsToDefaults();
 // The built-in parameters of the audio records, also used by the audio code.
