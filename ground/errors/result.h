@@ -74,3 +74,5 @@ constexpr ResultCode ERR_GRAPHICS = MakeResult(0x80003000u);
 constexpr ResultCode ERR_GUI_NOT_INITIALISED = MakeResult(0x80003001u);
 constexpr ResultCode ERR_GUI_MIXED_INSTANCES = MakeResult(0x80003002u);
 constexpr ResultCode ERR_GUI_BAD_BUTTON_MESSAGE = MakeResult(0x80003003u);
+constexpr ResultCode ERR_GRAPHICS_MULTIPLIER = MakeResult(0x80003004u);
+constexpr ResultCode ERR_GRAPHICS_DEPTH = MakeResult(0x80003005u);

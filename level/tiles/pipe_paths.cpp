@@ -9,11 +9,16 @@ namespace {
 constexpr int kSamples = 128;
 constexpr std::int32_t kQuarterPixel = 0x4000;
 
-// L = 32 pixels / divisor. A divisor that is not positive (a broken settings
-// file) takes the built-in one rather than dividing by zero.
+// Below 1/16 a bend would swing hundreds of pixels out of its square, and
+// from 1/64 down its points no longer fit in 32 bits.
+constexpr std::int32_t kMinCurveDivisor = 0x1000;
+
+// L = 32 pixels / divisor. A divisor below the smallest sane one (a broken
+// settings file) takes the built-in one rather than dividing by zero or
+// overflowing.
 std::int64_t CurveLength(std::int32_t divisor, std::int32_t fallback)
 {
-    if (divisor <= 0) divisor = fallback;
+    if (divisor < kMinCurveDivisor) divisor = fallback;
     return (static_cast<std::int64_t>(32) << 32) / divisor;
 }
 

@@ -51,9 +51,11 @@ ResultCode InstallSwitchHooks()
 ResultCode SetScreenMode(int& multiplier)
 {
     int desktopDepth = desktop_color_depth();
-    const int depth = ChooseColourDepth(settings::gfxoverridecolourdepthwithdesktopcolourdepth != 0, desktopDepth,
-                                        settings::gfxcolourdepthtouse);
+    const bool useDesktopDepth = settings::gfxoverridecolourdepthwithdesktopcolourdepth != 0;
+    const int depth = ChooseColourDepth(useDesktopDepth, desktopDepth, settings::gfxcolourdepthtouse);
+    const bool depthFromSetting = !useDesktopDepth && settings::gfxcolourdepthtouse != 0;
     multiplier = EffectiveMultiplier(settings::iswindowed, settings::windowedmodesizemultiplier);
+    if (!UsableColourDepth(depth)) return ScreenModeFailure(multiplier, depth, depthFromSetting);
     const bool pageFlipWanted = settings::pageflip && !settings::doublebuffer;
     const ScreenRequest request = ChooseScreenRequest(settings::iswindowed, multiplier, depth, pageFlipWanted);
 
@@ -62,7 +64,7 @@ ResultCode SetScreenMode(int& multiplier)
     if (request.virtualHeight != 0 &&
         set_gfx_mode(request.card, request.width, request.height, 0, 0) == 0)
         return RESULT_OK;
-    return ERR_GRAPHICS;
+    return ScreenModeFailure(multiplier, depth, depthFromSetting);
 }
 
 bool HasObject(const DATAFILE* data, int index, int type)
@@ -122,6 +124,13 @@ void ShowPointer()
 ResultCode InitGraphics()
 {
     ResultCode result = RegisterError(ERR_GRAPHICS, "Graphics subsystem failure.");
+    if (result < 0) return result;
+    result = RegisterError(ERR_GRAPHICS_MULTIPLIER,
+                           "Graphics subsystem failure. The window of the size that the setting "
+                           "\"windowedmodesizemultiplier\" asks for could not be opened.");
+    if (result < 0) return result;
+    result = RegisterError(ERR_GRAPHICS_DEPTH, "Graphics subsystem failure. The colour depth that the setting "
+                                               "\"gfxcolourdepthtouse\" asks for cannot be used.");
     if (result < 0) return result;
 
     RemoveSwitchHooks();

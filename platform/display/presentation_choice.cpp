@@ -7,13 +7,30 @@
 
 int EffectiveMultiplier(int isWindowed, int multiplierSetting)
 {
-    return isWindowed == 1 ? std::max(1, multiplierSetting) : 1;
+    if (isWindowed != 1 || multiplierSetting > kMaxWindowMultiplier) return 1;
+    return std::max(1, multiplierSetting);
 }
 
 int ChooseColourDepth(bool useDesktopDepth, int desktopDepth, unsigned depthSetting)
 {
     if (useDesktopDepth) return desktopDepth > 0 ? desktopDepth : 8;
+    if (depthSetting > 0x7FFFFFFF) return -1; // never usable, and never mistaken for one that is
     return depthSetting == 0 ? 8 : static_cast<int>(depthSetting);
+}
+
+bool UsableColourDepth(int depth)
+{
+    return depth == 8 || depth == 15 || depth == 16 || depth == 24 || depth == 32;
+}
+
+ResultCode ScreenModeFailure(int multiplier, int depth, bool depthFromSetting)
+{
+    if (depthFromSetting && !UsableColourDepth(depth)) return ERR_GRAPHICS_DEPTH;
+    // A window many times the size is the likelier cause than a depth the
+    // library knows.
+    if (multiplier > 1) return ERR_GRAPHICS_MULTIPLIER;
+    if (depthFromSetting && depth != 8) return ERR_GRAPHICS_DEPTH;
+    return ERR_GRAPHICS;
 }
 
 ScreenRequest ChooseScreenRequest(int isWindowed, int multiplier, int depth, bool pageFlipWanted)

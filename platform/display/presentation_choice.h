@@ -2,6 +2,8 @@
 // settings and what the system offers. No library calls: tested as a table.
 #pragma once
 
+#include "ground/errors/result.h"
+
 // The mode to ask the library for.
 struct ScreenRequest {
     int card;          // GFX_AUTODETECT_FULLSCREEN, GFX_AUTODETECT_WINDOWED or GFX_AUTODETECT
@@ -11,12 +13,26 @@ struct ScreenRequest {
     int depth;
 };
 
+// A larger multiplier would overflow the window's size (640 wide, twice 480
+// high with a second page) in an int.
+constexpr int kMaxWindowMultiplier = 0x7FFFFFFF / (2 * 640);
+
 // The window size multiplier that applies: windowedmodesizemultiplier only
-// when a window was asked for (iswindowed 1), never below 1.
+// when a window was asked for (iswindowed 1), never below 1; one that would
+// overflow counts as the built-in 1.
 int EffectiveMultiplier(int isWindowed, int multiplierSetting);
 
 // desktopDepth: what the system reports (0 when it cannot tell).
 int ChooseColourDepth(bool useDesktopDepth, int desktopDepth, unsigned depthSetting);
+// 8, 15, 16, 24 or 32: the depths the library draws in.
+bool UsableColourDepth(int depth);
+
+// Why the screen mode could not be set, naming the setting that asked for
+// it: ERR_GRAPHICS_DEPTH for a depth from gfxcolourdepthtouse that is not
+// usable, ERR_GRAPHICS_MULTIPLIER for a window made larger by
+// windowedmodesizemultiplier, ERR_GRAPHICS_DEPTH for any other depth than 8
+// from the setting, else ERR_GRAPHICS.
+ResultCode ScreenModeFailure(int multiplier, int depth, bool depthFromSetting);
 
 ScreenRequest ChooseScreenRequest(int isWindowed, int multiplier, int depth, bool pageFlipWanted);
 

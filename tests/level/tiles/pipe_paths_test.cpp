@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "ground/settings/settings.h"
@@ -103,9 +104,18 @@ TEST(PipePaths, InterchangesReuseThePipeGeometry)
         }
 }
 
-TEST(PipePaths, BrokenCurveSettingsDoNotDivideByZero)
+struct DivisorCase {
+    std::int32_t divisor;
+    bool builtIn; // the bend is the one of the built-in divisor
+};
+
+class CurveDivisors : public testing::TestWithParam<DivisorCase> {};
+
+// A divisor that would divide by zero or overflow the bend (1 or 10 once did)
+// takes the built-in one; a sane one is used, and its bend stays near its square.
+TEST_P(CurveDivisors, BrokenSettingsFallBackToTheBuiltInBend)
 {
-    settings::curveinterplinelenghdivisor_orthgonalhalf = 0;
+    settings::curveinterplinelenghdivisor_orthgonalhalf = GetParam().divisor;
     std::array<PipeOpenings, kLastPipe + 1> pipes{};
     for (TileIndex j = kFirstPipe; j <= kLastPipe; ++j) pipes[j].exitOfEntry = tiles.Entry(j).exitOfEntry;
     std::array<PathSlot, kPathSlotCount> slots;
@@ -113,8 +123,20 @@ TEST(PipePaths, BrokenCurveSettingsDoNotDivideByZero)
     ResetSettingsToDefaults();
     const TileIndex bend = tiles.FindPipe(DirectionBit(DirLeft) | DirectionBit(DirUp));
     const PathSlot& rebuilt = slots[static_cast<std::size_t>(2 * bend - 2)];
-    EXPECT_TRUE(std::equal(rebuilt.begin(), rebuilt.end(), tiles.PathOf(bend, DirLeft)));
+    EXPECT_EQ(std::equal(rebuilt.begin(), rebuilt.end(), tiles.PathOf(bend, DirLeft)), GetParam().builtIn);
+    std::int64_t x = rebuilt[0].x, y = rebuilt[0].y;
+    for (std::size_t i = 1; i < rebuilt.size() && rebuilt[i] != PathEndMarker; ++i) {
+        x += rebuilt[i].x;
+        y += rebuilt[i].y;
+        EXPECT_LT(std::max(std::abs(x), std::abs(y)), std::int64_t{300} << 16) << "point " << i;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, CurveDivisors,
+                         testing::Values(DivisorCase{0, true}, DivisorCase{-0x28000, true}, DivisorCase{1, true},
+                                         DivisorCase{10, true}, DivisorCase{0xFFF, true},
+                                         DivisorCase{0x1000, false}, DivisorCase{0x28000, true},
+                                         DivisorCase{0x50000, false}, DivisorCase{0x7FFFFFFF, false}));
 
 TEST(PipePaths, SaturatingProduct)
 {

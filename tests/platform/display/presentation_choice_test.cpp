@@ -32,7 +32,48 @@ INSTANTIATE_TEST_SUITE_P(Table, ScreenRequests,
                                          RequestCase{1, 1, true, GFX_AUTODETECT_WINDOWED, 640, 480, 960},
                                          RequestCase{1, 0, false, GFX_AUTODETECT_WINDOWED, 640, 480, 0},
                                          RequestCase{2, 3, false, GFX_AUTODETECT, 640, 480, 0},
-                                         RequestCase{7, 1, false, GFX_AUTODETECT, 640, 480, 0}));
+                                         RequestCase{7, 1, false, GFX_AUTODETECT, 640, 480, 0},
+                                         // Overflowing multipliers count as the built-in 1.
+                                         RequestCase{1, 3000000, true, GFX_AUTODETECT_WINDOWED, 640, 480, 960},
+                                         RequestCase{1, 0x7FFFFFFF, false, GFX_AUTODETECT_WINDOWED, 640, 480, 0},
+                                         RequestCase{1, kMaxWindowMultiplier, true, GFX_AUTODETECT_WINDOWED,
+                                                     640 * kMaxWindowMultiplier, 480 * kMaxWindowMultiplier,
+                                                     960 * kMaxWindowMultiplier}));
+
+struct FailureCase {
+    int multiplier;
+    unsigned depthSetting;
+    bool useDesktopDepth;
+    ResultCode expected;
+};
+
+class ScreenModeFailures : public testing::TestWithParam<FailureCase> {};
+
+// The start-up failure names the setting that asked for what could not be had.
+TEST_P(ScreenModeFailures, NameTheSettingToBlame)
+{
+    const FailureCase c = GetParam();
+    const int depth = ChooseColourDepth(c.useDesktopDepth, 24, c.depthSetting);
+    const bool fromSetting = !c.useDesktopDepth && c.depthSetting != 0;
+    EXPECT_EQ(ScreenModeFailure(c.multiplier, depth, fromSetting), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScreenModeFailures,
+                         testing::Values(FailureCase{1, 0, false, ERR_GRAPHICS},
+                                         FailureCase{1, 7, false, ERR_GRAPHICS_DEPTH},
+                                         FailureCase{1, 256, false, ERR_GRAPHICS_DEPTH},
+                                         FailureCase{1, 0xFFFFFFF8u, false, ERR_GRAPHICS_DEPTH},
+                                         FailureCase{100, 256, false, ERR_GRAPHICS_DEPTH},
+                                         FailureCase{100, 0, false, ERR_GRAPHICS_MULTIPLIER},
+                                         FailureCase{100, 16, false, ERR_GRAPHICS_MULTIPLIER},
+                                         FailureCase{1, 16, false, ERR_GRAPHICS_DEPTH},
+                                         FailureCase{1, 7, true, ERR_GRAPHICS}));
+
+TEST(ColourDepth, OnlyTheLibrarysDepthsAreUsable)
+{
+    for (int depth : {8, 15, 16, 24, 32}) EXPECT_TRUE(UsableColourDepth(depth)) << depth;
+    for (int depth : {-1, 0, 1, 7, 9, 12, 31, 64, 256}) EXPECT_FALSE(UsableColourDepth(depth)) << depth;
+}
 
 TEST(ColourDepth, ComesFromTheDesktopOrTheSettingWithEightForUnknown)
 {
