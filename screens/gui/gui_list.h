@@ -49,8 +49,11 @@ void guiListSaveTooltipBackgrounds(GuiComponentList* list);
 void guiListDrawTooltips(GuiComponentList* list);
 void guiListRestoreTooltipBackgrounds(GuiComponentList* list);
 
+// The component a list node is.
+GuiComponent* guiComponentOf(ListNode* node);
+
 // Calls visit(component) for each member in order until it returns false.
 template <typename Visit> void guiListForEach(const GuiComponentList* list, Visit&& visit)
 {
-    list->members.Visit([&](ListNode* node) { return visit(static_cast<GuiComponent*>(node)); });
+    list->members.Visit([&](ListNode* node) { return visit(guiComponentOf(node)); });
 }

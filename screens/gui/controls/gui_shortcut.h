@@ -30,6 +30,7 @@ struct GuiShortcut : GuiComponent {
     bool targetIsComponent = false;
     GuiComponent* targetComponent = nullptr;
     GuiClickHandler targetFunction = nullptr;
+    bool holding = false; // this shortcut holds its target down
 };
 
 ResultCode guiCreateShortcut(GuiShortcut** out, GuiInstance* instance, int key, int modifierMask, int trigger,
