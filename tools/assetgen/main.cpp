@@ -12,7 +12,10 @@
 #include "tools/assetgen/lib/sound/audio_commands.h"
 #include "tools/assetgen/lib/datafile_writer.h"
 #include "tools/assetgen/lib/docs_pictures.h"
+#include "tools/assetgen/lib/front/front_commands.h"
+#include "tools/assetgen/lib/game/game_commands.h"
 #include "tools/assetgen/lib/global_datafile.h"
+#include "tools/assetgen/lib/icons/icon_commands.h"
 #include "tools/assetgen/lib/sprites/sprites_datafile.h"
 #include "tools/assetgen/lib/sprites/sprites_preview.h"
 #include "tools/assetgen/lib/tiles/tiles_commands.h"
@@ -61,6 +64,10 @@ int run(const Arguments& a)
     if (const int status = assetgen::runAudioCommand(a.positional, a.options, a.unpacked); status >= 0)
         return status;
     if (const int status = assetgen::runTileCommand(a.positional, a.options, a.unpacked); status >= 0) return status;
+    if (const int status = assetgen::runFrontCommand(a.positional, a.options, a.unpacked); status >= 0)
+        return status;
+    if (const int status = assetgen::runGameCommand(a.positional, a.options, a.unpacked); status >= 0) return status;
+    if (const int status = assetgen::runIconCommand(a.positional, a.options); status >= 0) return status;
     if (a.positional.size() == 3 && a.positional[0] == "datafile" && a.positional[1] == "cpglobal") {
         const assetgen::GlobalSources sources{option(a, "--assets"), option(a, "--main-font")};
         assetgen::AllegroSession allegro;
@@ -87,6 +94,9 @@ int run(const Arguments& a)
     std::fputs(kUsage, stderr);
     std::fputs(assetgen::kAudioUsage, stderr);
     std::fputs(assetgen::kTileUsage, stderr);
+    std::fputs(assetgen::kIconUsage, stderr);
+    std::fputs(assetgen::kFrontUsage, stderr);
+    std::fputs(assetgen::kGameUsage, stderr);
     return 2;
 }
 
