@@ -77,14 +77,14 @@ ResultMessage MakeResultMessage(const GameState& game, LevelOutcome outcome)
 void CheckOutcome(GameState& game)
 {
     LevelClock& clock = game.clock;
-    if (clock.won) return; // once won, the chickens leaving the level are no failure
-    if (counterGet(game.counters, ChickenSide, kChickensStillNeeded) == 0) {
+    if (!clock.won && counterGet(game.counters, ChickenSide, kChickensStillNeeded) == 0) {
         clock.won = true;
         PlaySoundOnScreen(game, kSoundWon, kScreenTopRightX, kScreenTopRightY);
         StartEndCountdown(clock);
         return;
     }
-    // Chickens still waiting in a tap do not keep the level going.
+    // Chickens still waiting in a tap do not keep the level going. A won
+    // level can be marked failed too; its message still shows the win.
     if (!clock.failed && counterGet(game.counters, ChickenSide, kFowlInCirculation) +
                                  counterGet(game.counters, ChickenSide, kEggsInCirculation) ==
                              0) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "simulation/run/level_outcome.h"
 #include "tests/simulation/level_session_util.h"
 
@@ -122,6 +124,38 @@ TEST_F(LevelOutcomeTest, EachOutcomeEndsTheLevelWithItsMessage)
         EXPECT_EQ(session->outcome, c.expected);
         EXPECT_EQ(session->result.title, c.title);
     }
+}
+
+std::vector<int>& OutcomeSounds()
+{
+    static std::vector<int> sounds;
+    return sounds;
+}
+
+void RecordOutcomeSound(int slot, int, int)
+{
+    if (slot == 39 || slot == 40) OutcomeSounds().push_back(slot);
+}
+
+TEST_F(LevelOutcomeTest, AWonLevelLeftWithoutChickensIsAlsoMarkedFailedButShowsItsWin)
+{
+    // No chickens at all and a target already met: won on the first tick,
+    // and with nothing left in circulation failed on the next.
+    LevelSetup setup = HeadlessLevelSetup();
+    setup.rules.game.playSound = RecordOutcomeSound;
+    OutcomeSounds().clear();
+    auto session = StartSession(LevelWithClock({.target = 0}), setup);
+    RunSimulationTick(*session);
+    EXPECT_TRUE(session->game().clock.won);
+    EXPECT_FALSE(session->game().clock.failed) << "the failure is not tested in the tick that wins";
+    RunSimulationTick(*session);
+    EXPECT_TRUE(session->game().clock.failed);
+    EXPECT_EQ(OutcomeSounds(), (std::vector<int>{39, 40}));
+    RunTicks(*session, 1000);
+    ASSERT_TRUE(session->ended);
+    EXPECT_EQ(session->outcome, LevelOutcome::Won);
+    EXPECT_EQ(session->result.title, "Congratulations!");
+    EXPECT_EQ(OutcomeSounds(), (std::vector<int>{39, 40})) << "each sound once";
 }
 
 } // namespace

@@ -228,8 +228,6 @@ TEST_F(LevelTickTest, WonLevelEndsAfterOneSecond)
     RunTicks(*session, 1000);
     EXPECT_EQ(session->outcome, LevelOutcome::Won);
     EXPECT_EQ(session->ticksRun, 59u); // the tick that won counts down too
-    // The chickens have all gone, but a won level does not fail as well.
-    EXPECT_FALSE(session->clock().failed);
 }
 
 TEST_F(LevelTickTest, LastChickenGoneFailsAtOnce)
