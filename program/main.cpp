@@ -6,7 +6,9 @@
 
 #include "ground/errors/error_registry.h"
 #include "ground/files/file_utils.h"
+#include "program/command_line.h"
 #include "program/program.h"
+#include "screens/frontend/group_finished_screen.h"
 #include "ground/text_format.h"
 #include "ground/errors/user_messages.h"
 
@@ -37,18 +39,22 @@ std::optional<std::string> CheckedGroupPath(const char* argument)
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> status = AnswerInformationRequest(argc, argv)) return *status;
     InitErrorRegistry();
     if (InitAll() != 0) {
         FreeErrorRegistry();
         return -1;
     }
 
+    // A debug start: "--finished GROUP.pmg" shows that group's finished screen and leaves.
+    const bool finishedScreenOnly = argc == 3 && std::string(argv[1]) == "--finished";
     std::optional<std::string> groupPath;
     std::optional<std::string> password;
-    if (argc >= 2) groupPath = CheckedGroupPath(argv[1]);
-    if (argc >= 3) password = argv[2];
+    if (argc >= 2 && !finishedScreenOnly) groupPath = CheckedGroupPath(argv[1]);
+    if (argc >= 3 && !finishedScreenOnly) password = argv[2];
 
-    const ResultCode result = RunProgram(std::move(groupPath), std::move(password));
+    const ResultCode result = finishedScreenOnly ? RunGroupFinishedScreenForFile(argv[2])
+                                                 : RunProgram(std::move(groupPath), std::move(password));
     if (result == 0) {
         ShutdownAll();
         PrintToStdout("You've just left Coopla\nBye bye...\n");

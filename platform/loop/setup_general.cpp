@@ -5,16 +5,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <unistd.h>
 
 #include "ground/errors/error_registry.h"
 #include "platform/input/input_devices.h"
+#include "ground/files/data_directory.h"
 #include "ground/files/loaders.h"
+#include "ground/files/user_directories.h"
 #include "platform/loop/process_hooks.h"
 #include "ground/settings/settings.h"
+#include "ground/settings/settings_location.h"
 #include "ground/text_format.h"
 #include "ground/errors/user_messages.h"
 
@@ -37,26 +38,15 @@ struct GeneralState {
 
 GeneralState gState;
 
-// The directory of the executable, whatever its length.
-std::string ExecutableDirectory()
+// Makes the directory that holds the game's data the current directory: all
+// data paths are relative to it.
+ResultCode EnterDataDirectory()
 {
-    std::error_code error;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error || exe.empty()) {
-        char buffer[4096] = {};
-        get_executable_name(buffer, sizeof buffer);
-        exe = buffer;
-    }
-    return exe.parent_path().string();
-}
-
-ResultCode EnterExecutableDirectory()
-{
-    const std::string directory = ExecutableDirectory();
+    const std::string directory = GameDataDirectory();
     if (directory.empty()) return RESULT_OK;
     if (chdir(directory.c_str()) == 0) return RESULT_OK;
     const int saved = errno;
-    PrintToStdout(FormatText("Coopla: Error!: Cannot make the directory of the program \"%s\" the current "
+    PrintToStdout(FormatText("Coopla: Error!: Cannot make the data directory \"%s\" the current "
                              "directory: %s\n",
                              directory.c_str(), std::strerror(saved)));
     return ERR_GENERAL;
@@ -74,14 +64,15 @@ ResultCode SetupGeneral()
     if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) return ERR_GENERAL;
     gState.libraryUp = true;
 
-    ResultCode result = EnterExecutableDirectory();
+    ResultCode result = EnterDataDirectory();
     if (result < 0) return result;
 
     result = RegisterError(WARN_SALVAGED, kSalvageText);
     if (result < 0) return result;
 
-    // All data paths are relative to the directory entered above.
-    LoadSettings(".");
+    // The player's own settings win over the ones in the data directory, which
+    // is the current directory now.
+    LoadSettings(SettingsDirectory(UserConfigDirectory(), "."));
     if (settings::compressionschemetouseforsaving > 1) settings::compressionschemetouseforsaving = 0;
 
     result = RegisterInputErrors();

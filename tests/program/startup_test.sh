@@ -7,6 +7,8 @@ game_dir=$1
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The player's own settings file would win over the one of the copy.
+export XDG_CONFIG_HOME="$work/config"
 fail=0
 check() { # description, condition
   if eval "$2"; then echo "ok: $1"; else echo "FAILED: $1"; fail=1; fi

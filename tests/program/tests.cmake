@@ -8,3 +8,8 @@ add_test(NAME app.window_opens_and_shows_progress
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/window_smoke_test.sh ${COOPLA_GAME_DIR})
 # Runs alone: freezing the program for its screenshot can hold up other X clients.
 set_tests_properties(app.window_opens_and_shows_progress PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE)
+
+# --help and --version: answered without a display.
+add_test(NAME program.help_and_version
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/command_line_test.sh $<TARGET_FILE:coopla>)
+set_tests_properties(program.help_and_version PROPERTIES TIMEOUT 60)

@@ -19,6 +19,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# The player's own settings file would win over the one of the copy.
+export XDG_CONFIG_HOME="$work/config"
 cp -r "$game_dir"/. "$work"/
 cat > "$work/coopla.ini" <<'INI'
 [DISPLAY]

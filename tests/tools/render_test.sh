@@ -55,7 +55,9 @@ run "$tool" render "$work/missing.pmg"
 check "a missing group fails with the registered message (status $status)" '[ $status -eq 1 ] && [[ "$out" == *"missing.pmg: "* ]]'
 run "$tool" render "$showcase" -o "$work/no/such/dir/x.png"
 check "an output that cannot be written fails (status $status)" '[ $status -eq 1 ] && [[ "$out" == *"x.png: "* ]]'
-mkdir "$work/alone"
+# An empty datfiles directory keeps the tool from looking further (an
+# installed copy of the game).
+mkdir -p "$work/alone/datfiles"
 cp "$tool" "$work/alone/"
 run "$work/alone/$(basename "$tool")" render "$showcase" -o "$work/x.png"
 check "without datafiles beside the tool render names the missing one (status $status)" \

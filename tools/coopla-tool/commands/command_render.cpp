@@ -1,6 +1,7 @@
 // coopla-tool render: one level of a group as the game draws it, as a PNG.
-// The pictures come from the datafiles beside the executable, loaded the way
-// the game loads them, and the level goes through the game's own drawing.
+// The pictures come from the game's datafiles (beside the executable, or
+// installed), loaded the way the game loads them, and the level goes through
+// the game's own drawing.
 #include <allegro.h>
 #include <cerrno>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "tools/coopla-tool/tool_io.h"
 #include "platform/display/colour_remap.h"
 #include "ground/errors/error_registry.h"
+#include "ground/files/data_directory.h"
 #include "platform/display/level_view.h"
 #include "ground/files/loaders.h"
 #include "platform/loop/setup_general.h"
@@ -36,21 +38,8 @@ std::string DefaultOutput(const std::string& input, unsigned level)
     return output.string() + FormatText("-%u.png", level);
 }
 
-// The directory of the executable: the datfiles directory lies beside it.
-fs::path ExecutableDirectory()
-{
-    std::error_code error;
-    fs::path exe = fs::read_symlink("/proc/self/exe", error);
-    if (error || exe.empty()) {
-        char buffer[4096] = {};
-        get_executable_name(buffer, sizeof buffer);
-        exe = buffer;
-    }
-    return exe.parent_path();
-}
-
 // Enters a directory for as long as it lives; the data paths are relative to
-// the executable's directory, as in the game.
+// the game's data directory, as in the game.
 class DirectoryVisit {
 public:
     explicit DirectoryVisit(const fs::path& directory)
@@ -85,7 +74,7 @@ public:
 
     ResultCode Load()
     {
-        const DirectoryVisit visit(ExecutableDirectory());
+        const DirectoryVisit visit{fs::path(GameDataDirectory())};
         ResultCode code = LoadDatafile(kGlobalDatafile, &global_);
         if (code < 0) return code;
         if (!HasObject(GlobalPalette, DAT_PALETTE) || !HasObject(GlobalBoardSheet, DAT_BITMAP)) return ERR_SANITY;
@@ -180,14 +169,14 @@ int RunRender(const ParsedArguments& arguments)
 
     // The loaders would explain a missing datafile on standard output.
     for (const char* name : kDatafiles) {
-        const fs::path path = ExecutableDirectory() / name;
+        const fs::path path = fs::path(GameDataDirectory()) / name;
         std::error_code ignored;
         if (!fs::is_regular_file(path, ignored)) return ReportFailure(path.string(), ErrnoValueToResult(ENOENT));
     }
     set_color_conversion(COLORCONV_NONE);
     DrawingData data;
     ResultCode code = data.Load();
-    if (code < 0) return ReportFailure((ExecutableDirectory() / "datfiles").string(), code);
+    if (code < 0) return ReportFailure((fs::path(GameDataDirectory()) / "datfiles").string(), code);
 
     BITMAP* picture = DrawLevel(level, data.Art());
     if (!picture) return ReportFailure(output, ERR_GENERAL);
@@ -211,8 +200,9 @@ CommandSpec RenderCommand()
             "the game draws it: the wooden boards, the shadows of the pipes, the tile\n"
             "layers in their colours, the corner overlays and the obstacles. The\n"
             "picture is 32 pixels per square in the game's standard palette, written by\n"
-            "default beside the group as FILE-N.png. The pictures come from the\n"
-            "datfiles directory beside coopla-tool, as for the game.\n",
+            "default beside the group as FILE-N.png. The pictures come from the game's\n"
+            "datafiles, found as the game finds them: beside coopla-tool, else in the\n"
+            "installed data directory.\n",
             {{"level", 'l', "N", "the level to draw (default 1)"},
              {"output", 'o', "FILE.png", "write the picture to this file"}},
             1,
