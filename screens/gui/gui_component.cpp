@@ -72,13 +72,7 @@ void guiFreeComponent(GuiComponent* component)
 {
     if (!component) return;
     guiRemoveTooltip(component);
-    if (component->owner) {
-        if (component->next && component->prev) {
-            component->prev->next = component->next;
-            component->next->prev = component->prev;
-        }
-        if (component->owner->lastActivated == component) component->owner->lastActivated = nullptr;
-    }
+    if (component->owner) guiListRemove(component->owner, component);
     // Nothing may go on pointing at it.
     if (component->instance && component->instance->dragSource == component) component->instance->dragSource = nullptr;
     delete component;

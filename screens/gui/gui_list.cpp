@@ -20,6 +20,32 @@ GuiComponent* Neighbour(const GuiComponentList* list, ListNode* node)
 
 } // namespace
 
+namespace {
+void TakeMembers(GuiComponentList* to, GuiComponentList* from)
+{
+    to->owner = from->owner;
+    to->instance = from->instance;
+    to->lastActivated = from->lastActivated;
+    while (GuiComponent* member = guiListFirst(from)) {
+        guiListRemove(from, member);
+        guiListAppend(to, member);
+    }
+    from->owner = nullptr;
+    from->lastActivated = nullptr;
+}
+} // namespace
+
+GuiComponentList::GuiComponentList(GuiComponentList&& other) noexcept { TakeMembers(this, &other); }
+
+GuiComponentList& GuiComponentList::operator=(GuiComponentList&& other) noexcept
+{
+    if (this != &other) {
+        guiListDestroy(this);
+        TakeMembers(this, &other);
+    }
+    return *this;
+}
+
 void guiListInit(GuiComponentList* list, GuiInstance* instance)
 {
     list->owner = nullptr;
@@ -39,6 +65,18 @@ void guiListAppend(GuiComponentList* list, GuiComponent* component)
 {
     list->members.Append(component);
     component->owner = list;
+}
+
+void guiListRemove(GuiComponentList* list, GuiComponent* component)
+{
+    if (!component || component->owner != list) return;
+    if (component->prev && component->next) {
+        component->prev->next = component->next;
+        component->next->prev = component->prev;
+    }
+    component->prev = component->next = nullptr;
+    component->owner = nullptr;
+    if (list->lastActivated == component) list->lastActivated = nullptr;
 }
 
 GuiComponent* guiListFirst(const GuiComponentList* list)

@@ -16,12 +16,23 @@ struct GuiComponentList {
     DList members;
     GuiComponent* lastActivated = nullptr; // the component most recently activated through it
     GuiInstance* instance = nullptr;
+
+    GuiComponentList() = default;
+    ~GuiComponentList() = default;
+    GuiComponentList(const GuiComponentList&) = delete;
+    GuiComponentList& operator=(const GuiComponentList&) = delete;
+    // Moving takes the members over; moving onto a list destroys its own
+    // members first. A list that a window or button owns must not move.
+    GuiComponentList(GuiComponentList&& other) noexcept;
+    GuiComponentList& operator=(GuiComponentList&& other) noexcept;
 };
 
 void guiListInit(GuiComponentList* list, GuiInstance* instance);
 // Destroys every member, first to last; the list stays usable and empty.
 void guiListDestroy(GuiComponentList* list);
 void guiListAppend(GuiComponentList* list, GuiComponent* component);
+// Unlinks component from its list without destroying it.
+void guiListRemove(GuiComponentList* list, GuiComponent* component);
 GuiComponent* guiListFirst(const GuiComponentList* list);
 // The n-th member from 0, or nullptr past the end.
 GuiComponent* guiListNth(const GuiComponentList* list, std::size_t n);

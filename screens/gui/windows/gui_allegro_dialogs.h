@@ -13,3 +13,7 @@ int guiFileSelect(const char* message, char* path, const char* extensions, int s
 // Each object's palette indices become colours of the screen, up to the
 // terminating object.
 void guiColourAllegroDialog(DIALOG* dialog, const RGB* palette);
+
+// Bytes an edit field of Allegro's dialogs needs for this many characters of
+// UTF-8 input: up to four bytes each, and the terminator.
+constexpr int guiEditBufferSize(int characters) { return (characters + 1) * 4; }
