@@ -129,8 +129,10 @@ void KnockAway(GameState& game, GameObject& object, Fixed fromX, Fixed fromY)
 void EndPunched(GameState& game, GameObject& object)
 {
     GameObject* opponent = object.opponent;
-    const bool partnerThere = opponent && opponent->inUse() && opponent->opponent == &object;
-    if (!partnerThere) {
+    // The puncher may have taken on another fowl since; it still stands
+    // where the blow came from. Only an opponent gone from play gives no
+    // direction.
+    if (!opponent || !opponent->inUse()) {
         KnockAway(game, object, object.x, object.y + 65536);
         return;
     }
@@ -140,7 +142,8 @@ void EndPunched(GameState& game, GameObject& object)
     const Fixed my = object.y;
     // Two superfowl end in the same tick; the second needs the first's
     // position, so both fly off together.
-    const bool mutual = object.activity == MutuallyPunched && opponent->activity == MutuallyPunched;
+    const bool mutual = object.activity == MutuallyPunched && opponent->activity == MutuallyPunched &&
+                        opponent->opponent == &object;
     KnockAway(game, object, ox, oy);
     if (mutual) KnockAway(game, *opponent, mx, my);
 }

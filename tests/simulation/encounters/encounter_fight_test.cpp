@@ -1,5 +1,8 @@
 #include "tests/simulation/eggs/egg_test_util.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "simulation/encounters/encounter_fight.h"
 #include "simulation/sprites/sprite_animation.h"
 
@@ -88,6 +91,28 @@ TEST_F(Fights, ASuperchickenKnocksADuckAwayAndWalksOnAfterItsPunch)
     EXPECT_EQ(superchicken->opponent, nullptr);
     EXPECT_EQ(superchicken->kind, kSuperChicken);
     EXPECT_EQ(Circulating(*game, kChicken), 1u);
+}
+
+TEST_F(Fights, AKnockedDuckFliesAwayFromItsPuncherEvenWhenThePuncherHasTakenOnAnother)
+{
+    auto game = StartGame(RowLevel({{}, {}, {}}), EggSetup());
+    GameObject* left = Spawn(*game, kDuck, 1, 0, DirRight, 70);
+    GameObject* superchicken = Spawn(*game, kSuperChicken, 1, 0, DirLeft, 64);
+    LookForFight(*game, *superchicken);
+    ASSERT_EQ(left->activity, Punched);
+    // A second duck, on the right, runs into the superchicken while it punches.
+    GameObject* right = Spawn(*game, kDuck, 1, 0, DirLeft, 70);
+    LookForFight(*game, *right);
+    ASSERT_EQ(right->activity, Punched);
+    ASSERT_EQ(superchicken->opponent, right);
+    Tick(*game, static_cast<int>(settings::timedefeatsuperfowl) + 1);
+    std::vector<Fixed> vx;
+    for (const EffectSprite& e : game->effects.slots)
+        if (e.inUse() && e.kind == kEffectChickenFlying + DuckSide) vx.push_back(e.vx);
+    std::sort(vx.begin(), vx.end());
+    ASSERT_EQ(vx.size(), 2u);
+    EXPECT_LT(vx[0], 0) << "the first duck flies left, away from the superchicken";
+    EXPECT_GT(vx[1], 0) << "the second flies right";
 }
 
 TEST_F(Fights, TwoSuperfowlKnockEachOtherAway)
