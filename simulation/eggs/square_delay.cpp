@@ -28,8 +28,8 @@ void CatchEgg(GameState& game, GameObject& object, RunningSquare& square)
     PlayAtObject(game, kCatchSound, object);
 }
 
-// Back onto the pipe at the centre, on the path that leaves in its heading;
-// the next step is the one after the centre marker.
+// Back onto the pipe at the centre, on the path that leaves in its heading.
+// It keeps the step it was caught at: the centre is behind it.
 void PutBackOnPipe(GameState& game, GameObject& egg)
 {
     RunningSquare* square = SquareOf(game, egg);
@@ -43,9 +43,6 @@ void PutBackOnPipe(GameState& game, GameObject& egg)
             entry = d;
     if (entry == NoDirection) return;
     placeOnPath(egg, entry, tile);
-    std::uint32_t step = 0;
-    while (step + 1 < kPathSlotLength && egg.path[step] != PathCentreMarker && egg.path[step] != PathEndMarker) ++step;
-    if (egg.path[step] == PathCentreMarker) egg.pathStep = step;
     registerInSquares(game, egg);
 }
 
@@ -56,7 +53,7 @@ void Glide(GameState& game, GameObject& egg, Fixed dx, Fixed dy)
     egg.x += dx;
     egg.y += dy;
     RefreshPixels(egg);
-    chooseDirection(egg, oldX, oldY, 1);
+    chooseDirection(egg, oldX, oldY, pointsPerTick(egg));
     registerInSquares(game, egg);
 }
 

@@ -82,6 +82,45 @@ TEST_F(Delays, ReleasingAllLetsEveryHeldEggGo)
     EXPECT_FALSE(ReleaseAllDelayedEggs(*game)) << "eggs gliding out are skipped";
 }
 
+TEST_F(Delays, AReleasedEggGoesOnFromThePathStepItWasCaughtAt)
+{
+    auto game = StartGame(RowLevel({{}, {kFirstDelay, 0}, {}}), EggSetup());
+    const ObjectRef ref = CatchOne(*game);
+    GameObject& egg = *ref.get();
+    const std::uint32_t caughtAt = egg.pathStep;
+    Tick(*game, static_cast<int>(settings::timedelaycapture));
+    ReleaseDelayedEgg(*game, *game->squareAt(1, 0));
+    Tick(*game, static_cast<int>(settings::timedelayrelease));
+    ASSERT_EQ(egg.activity, Moving);
+    EXPECT_EQ(egg.pathStep, caughtAt);
+    Tick(*game);
+    EXPECT_EQ(egg.pathStep, caughtAt + 4) << "rolls on at once, no step taken twice";
+}
+
+struct GlideCase {
+    std::uint32_t releaseTicks;
+    Direction shown;
+};
+
+class DelayGlide : public Delays, public testing::WithParamInterface<GlideCase> {};
+
+// An egg is drawn facing the way it glides only when the glide is fast enough
+// for an egg's speed; a slow glide shows it facing down, like a still object.
+TEST_P(DelayGlide, TheEggFacesTheWayOfAGlideFastEnoughForAnEgg)
+{
+    settings::timedelayrelease = GetParam().releaseTicks;
+    auto game = StartGame(RowLevel({{}, {kFirstDelay, 0}, {}}), EggSetup());
+    const ObjectRef ref = CatchOne(*game);
+    Tick(*game, static_cast<int>(settings::timedelaycapture));
+    ReleaseDelayedEgg(*game, *game->squareAt(1, 0));
+    Tick(*game);
+    EXPECT_EQ(ref.get()->direction, GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReleaseTimes, DelayGlide,
+                         testing::Values(GlideCase{30, DirUp}, GlideCase{60, DirDown}),
+                         [](const auto& info) { return "release" + std::to_string(info.param.releaseTicks); });
+
 TEST(DelayHolder, OffsetsPerTile)
 {
     EXPECT_EQ(HolderOffsetOf(kFirstDelay).y, 8 * 65536);
