@@ -115,6 +115,7 @@ TEST_F(Exits, AChickenAtTheCentreLeavesAndCountsTowardsTheTarget)
     RunUntilEmpty(*game);
     EXPECT_EQ(game->objects.count, 0u);
     EXPECT_EQ(chickensStillNeeded(*game), 0u);
+    EXPECT_EQ(game->chickensOut, 1u);
     EXPECT_EQ(Count(*game, ChickenSide, kFowlInCirculation), 0u);
     EXPECT_TRUE(Played(21));
     // Every exit flashes its numbers.
@@ -131,6 +132,8 @@ TEST_F(Exits, AChickenAfterTheTargetIsStillTakenOutOfCirculation)
     RunUntilEmpty(*game);
     EXPECT_EQ(game->objects.count, 0u);
     EXPECT_EQ(chickensStillNeeded(*game), 0u);
+    // Counted out all the same: the chickens saved beyond the target.
+    EXPECT_EQ(game->chickensOut, 2u);
     EXPECT_EQ(Count(*game, ChickenSide, kFowlInCirculation), 0u);
 }
 
@@ -148,6 +151,7 @@ TEST_F(Exits, ALockedExitTurnsTheChickenBackWithoutCountingIt)
     EXPECT_EQ(chicken.squareX, 1u);
     EXPECT_TRUE(chicken.inUse());
     EXPECT_EQ(chickensStillNeeded(*game), 1u);
+    EXPECT_EQ(game->chickensOut, 0u);
 }
 
 TEST_F(Exits, EnoughChickensFollowsCirculationAgainstTheTarget)
