@@ -13,6 +13,9 @@ packages=(
   clang                      # fuzz targets
   freepats                   # patch set for the software MIDI synthesizer (patches.dat)
   sox                        # measuring the generated sounds
+  xdotool                    # driving the installed game in its test
+  desktop-file-utils appstream mandoc # validating what 'make install' puts down
+  debhelper devscripts lintian fakeroot # 'make deb' and checking the package
 )
 
 missing=()
