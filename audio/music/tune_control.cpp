@@ -47,7 +47,12 @@ int WrapPitchBend(std::int64_t value)
 void ShiftChannelBends(PreparedTune& tune, int channel, std::int64_t shift)
 {
     if (channel < 0 || channel >= kMidiChannels) return;
+    // Only the first track on the channel: a song that doubles a channel over
+    // tracks keeps the other tracks' bends as written.
+    int first = 0;
+    while (first < kMidiTrackLimit && !(tune.channelUse[static_cast<std::size_t>(first)] & (1u << channel))) ++first;
     for (const TrackPosition& at : tune.channels[static_cast<std::size_t>(channel)].bends) {
+        if (at.track != first) continue;
         std::uint8_t& low = TuneByte(tune, at);
         std::uint8_t& high = TuneByte(tune, TrackPosition{at.track, at.offset + 1});
         const int bend = WrapPitchBend(low + (high << 7) + shift);

@@ -22,5 +22,6 @@ std::array<std::uint8_t, 3> WriteTempo(PreparedTune& tune, int bpm);
 // (value + shift) modulo 16384: pitch bends wrap around at the ends.
 int WrapPitchBend(std::int64_t value);
 
-// Shifts every pitch-bend event of channel in the tune by shift.
+// Shifts every pitch-bend event of channel in the first track that uses the
+// channel by shift.
 void ShiftChannelBends(PreparedTune& tune, int channel, std::int64_t shift);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 #include "ground/settings/settings.h"
@@ -102,5 +103,42 @@ TEST(PitchDrift, ShiftsTheSongsOwnBendsOfThatChannelOnly)
     EXPECT_EQ(t[6] | (t[7] << 7), 8192 + 10);
     EXPECT_EQ(t[10] | (t[11] << 7), 8192);     // channel 5 untouched
 }
+
+struct DriftCase {
+    const char* name;
+    Bytes first;  // the first track
+    Bytes second; // the second; both end with end-of-track added here
+    int firstBend, secondBend; // after a drift of 10; -1: the track has no bend
+};
+
+class DriftTracks : public testing::TestWithParam<DriftCase> {};
+
+// The song's bends drift with the channel only in the first track that uses
+// the channel.
+TEST_P(DriftTracks, OnlyTheFirstTrackOnTheChannelDrifts)
+{
+    const DriftCase& c = GetParam();
+    Bytes first = c.first;
+    Bytes second = c.second;
+    for (Bytes* t : {&first, &second}) t->insert(t->end(), {0x00, 0xFF, 0x2F, 0x00});
+    const std::span<const std::uint8_t> spans[] = {first, second};
+    PreparedTune tune = PrepareTune(spans, 2);
+    ShiftChannelBends(tune, 2, 10);
+    const auto bendOf = [&](int track) {
+        const Bytes& t = tune.tracks[static_cast<std::size_t>(track)];
+        for (std::size_t i = 1; i + 2 < t.size(); ++i)
+            if (t[i] == 0xE2) return t[i + 1] | (t[i + 2] << 7);
+        return -1;
+    };
+    EXPECT_EQ(bendOf(0), c.firstBend);
+    EXPECT_EQ(bendOf(1), c.secondBend);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tracks, DriftTracks,
+    testing::Values(DriftCase{"bothBend", {0x00, 0xE2, 0x00, 0x40}, {0x00, 0xE2, 0x00, 0x40}, 8202, 8192},
+                    DriftCase{"firstPlaysNotesOnly", {0x00, 0x92, 0x3C, 0x40}, {0x00, 0xE2, 0x00, 0x40}, -1, 8192},
+                    DriftCase{"firstOnAnotherChannel", {0x00, 0x95, 0x3C, 0x40}, {0x00, 0xE2, 0x00, 0x40}, -1, 8202}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
