@@ -4,6 +4,8 @@
 #include <cerrno>
 
 #include "ground/errors/error_registry.h"
+#include "ground/files/memory_packfile.h"
+#include "ground/files/safe_write.h"
 #include "ground/text_format.h"
 #include "ground/errors/user_messages.h"
 
@@ -70,10 +72,15 @@ ResultCode LoadPcx(const std::string& path, BITMAP** bitmap)
 ResultCode SavePcx(BITMAP* bitmap, const std::string& path, const RGB* palette)
 {
     if (!bitmap) return ERR_SANITY;
-    errno = 0;
-    if (save_pcx(path.c_str(), bitmap, palette) == 0) return RESULT_OK;
-    ResultCode code = ErrnoToResult();
-    if (code == RESULT_OK) code = ERR_GENERAL;
+    // The picture is made in memory and written whole, safely.
+    std::string bytes;
+    ResultCode code = ERR_NO_MEMORY;
+    if (PACKFILE* file = OpenStringForWriting(&bytes)) {
+        const bool made = save_pcx_pf(file, bitmap, palette) == 0 && !pack_ferror(file);
+        pack_fclose(file);
+        code = made ? WriteFileSafely(path, bytes) : ERR_NO_MEMORY;
+    }
+    if (code >= 0) return RESULT_OK;
     ShowLoadError(FormatText("The PCX-file \"%s\" could not be saved.\nThe following error occured:\n%s",
                              path.c_str(), ErrorText(code)));
     return code;
