@@ -7,6 +7,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "ground/files/memory_packfile.h"
+#include "ground/files/packfile_chunk.h"
+#include "tools/assetgen/lib/output_file.h"
+
 namespace assetgen {
 
 namespace {
@@ -14,6 +18,25 @@ namespace {
 [[noreturn]] void fail(const std::string& what)
 {
     throw std::runtime_error(what);
+}
+
+// What write puts into a packfile, as bytes.
+template <typename Write>
+std::string inMemory(Write write)
+{
+    std::string bytes;
+    PACKFILE* f = OpenStringForWriting(&bytes);
+    if (!f) fail("out of memory");
+    try {
+        write(f);
+    } catch (...) {
+        pack_fclose(f);
+        throw;
+    }
+    const bool failed = pack_ferror(f);
+    pack_fclose(f);
+    if (failed) fail("out of memory");
+    return bytes;
 }
 
 void checkWord(long value, const char* what)
@@ -143,35 +166,42 @@ void writeObject(PACKFILE* f, const DatafileObject& object)
         writeProperty(f, p.id, p.value);
     }
     pack_mputl(static_cast<long>(object.type()), f);
-    PACKFILE* chunk = pack_fopen_chunk(f, FALSE);
-    if (!chunk) fail("cannot open a chunk for object " + object.name);
-    try {
-        writePayload(chunk, object.payload);
-    } catch (...) {
-        pack_fclose_chunk(chunk);
-        throw;
-    }
-    if (pack_ferror(chunk)) fail("write error in object " + object.name);
-    if (!pack_fclose_chunk(chunk)) fail("cannot close the chunk of object " + object.name);
+    const std::string payload = inMemory([&](PACKFILE* chunk) { writePayload(chunk, object.payload); });
+    std::string chunk;
+    if (AppendChunk(payload, false, &chunk) < 0) fail("out of memory for object " + object.name);
+    putBytes(f, chunk.data(), chunk.size());
+}
+
+void putMagic(std::string& out, std::uint32_t magic)
+{
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((magic >> shift) & 0xFF));
 }
 
 }  // namespace
 
+// The file is made in memory, in the library's layout (packed files and
+// chunks as pack_fopen makes them), and written whole.
 void writeDatafile(const std::filesystem::path& path, const std::vector<DatafileObject>& objects, Packing packing)
 {
-    PACKFILE* f = pack_fopen(path.c_str(), packing == Packing::Packed ? F_WRITE_PACKED : F_WRITE_NOPACK);
-    if (!f) fail("cannot create " + path.string());
+    std::string body;
     try {
-        pack_mputl(static_cast<long>(DAT_MAGIC), f);
-        pack_mputl(static_cast<long>(objects.size()), f);
-        for (const DatafileObject& object : objects) writeObject(f, object);
-        if (pack_ferror(f)) fail("write error");
+        body = inMemory([&](PACKFILE* f) {
+            pack_mputl(static_cast<long>(DAT_MAGIC), f);
+            pack_mputl(static_cast<long>(objects.size()), f);
+            for (const DatafileObject& object : objects) writeObject(f, object);
+        });
     } catch (const std::exception& e) {
-        pack_fclose(f);
-        std::filesystem::remove(path);
         throw std::runtime_error(path.string() + ": " + e.what());
     }
-    if (pack_fclose(f) != 0) throw std::runtime_error(path.string() + ": cannot finish writing");
+    std::string file;
+    if (packing == Packing::Packed) {
+        putMagic(file, F_PACK_MAGIC);
+        if (PackLzss(body, &file) < 0) throw std::runtime_error(path.string() + ": out of memory");
+    } else {
+        putMagic(file, F_NOPACK_MAGIC);
+        file += body;
+    }
+    writeOutputFile(path, file);
 }
 
 }  // namespace assetgen

@@ -12,8 +12,8 @@ enum class Packing {
     Unpacked,  // plain, still marked so that load_datafile recognises it
 };
 
-// Writes an Allegro 4 datafile through Allegro's packfile functions.
-// Allegro must be installed (see AllegroSession). Throws on failure.
+// Writes an Allegro 4 datafile, safely (see output_file.h). Allegro must be
+// installed (see AllegroSession). Throws on failure.
 void writeDatafile(const std::filesystem::path& path, const std::vector<DatafileObject>& objects,
                    Packing packing = Packing::Packed);
 

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tools/assetgen/lib/output_file.h"
+
 namespace assetgen {
 
 namespace {
@@ -66,9 +68,7 @@ void writeGusPatchIndex(const std::filesystem::path& timidityConfig, const std::
     const std::filesystem::path link = outDir / "freepats";
     std::filesystem::remove(link);
     std::filesystem::create_directory_symlink(std::filesystem::absolute(patchDir), link);
-    std::ofstream out(outDir / "default.cfg");
-    out << gusIndexFromTimidity(text.str(), "freepats/");
-    if (!out) throw std::runtime_error("cannot write " + (outDir / "default.cfg").string());
+    writeOutputFile(outDir / "default.cfg", gusIndexFromTimidity(text.str(), "freepats/"));
 }
 
 }  // namespace assetgen

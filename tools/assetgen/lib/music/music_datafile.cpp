@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "tools/assetgen/lib/music/midi_writer.h"
+#include "tools/assetgen/lib/output_file.h"
 
 namespace assetgen {
 
@@ -45,9 +46,7 @@ void writeTuneMidiFiles(const std::vector<Tune>& tunes, const std::filesystem::p
     for (std::size_t n = 0; n < tunes.size(); ++n) {
         const std::vector<std::uint8_t> bytes = standardMidiFile(tuneToMidi(tunes[n]));
         const std::filesystem::path path = dir / ("tune" + std::to_string(n) + ".mid");
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) throw std::runtime_error("cannot write " + path.string());
+        writeOutputFile(path, std::string(bytes.begin(), bytes.end()));
     }
 }
 

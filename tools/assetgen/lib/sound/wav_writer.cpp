@@ -1,20 +1,21 @@
 #include "tools/assetgen/lib/sound/wav_writer.h"
 
 #include <cstdint>
-#include <fstream>
-#include <stdexcept>
+#include <string>
+
+#include "tools/assetgen/lib/output_file.h"
 
 namespace assetgen {
 
 namespace {
 
-void put16(std::ofstream& out, std::uint32_t v)
+void put16(std::string& out, std::uint32_t v)
 {
-    out.put(static_cast<char>(v & 0xFF));
-    out.put(static_cast<char>((v >> 8) & 0xFF));
+    out.push_back(static_cast<char>(v & 0xFF));
+    out.push_back(static_cast<char>((v >> 8) & 0xFF));
 }
 
-void put32(std::ofstream& out, std::uint32_t v)
+void put32(std::string& out, std::uint32_t v)
 {
     put16(out, v & 0xFFFF);
     put16(out, v >> 16);
@@ -28,11 +29,9 @@ void writeWav(const std::filesystem::path& path, const Sample& sample)
     const std::uint32_t bytesPerValue = sample.bits == 16 ? 2 : 1;
     const std::uint32_t values = static_cast<std::uint32_t>(sample.bits == 16 ? sample.data16.size() : sample.data8.size());
     const std::uint32_t dataBytes = values * bytesPerValue;
-    std::ofstream out(path, std::ios::binary);
-    if (!out) throw std::runtime_error("cannot create " + path.string());
-    out.write("RIFF", 4);
+    std::string out = "RIFF";
     put32(out, 36 + dataBytes);
-    out.write("WAVEfmt ", 8);
+    out += "WAVEfmt ";
     put32(out, 16);
     put16(out, 1);  // PCM
     put16(out, channels);
@@ -40,14 +39,14 @@ void writeWav(const std::filesystem::path& path, const Sample& sample)
     put32(out, static_cast<std::uint32_t>(sample.frequency) * channels * bytesPerValue);
     put16(out, channels * bytesPerValue);
     put16(out, static_cast<std::uint32_t>(sample.bits));
-    out.write("data", 4);
+    out += "data";
     put32(out, dataBytes);
     if (sample.bits == 16) {
         for (std::int16_t v : sample.data16) put16(out, static_cast<std::uint16_t>(v));
     } else {
-        out.write(reinterpret_cast<const char*>(sample.data8.data()), static_cast<std::streamsize>(sample.data8.size()));
+        out.append(reinterpret_cast<const char*>(sample.data8.data()), sample.data8.size());
     }
-    if (!out) throw std::runtime_error("cannot write " + path.string());
+    writeOutputFile(path, out);
 }
 
 }  // namespace assetgen
