@@ -1,20 +1,15 @@
 #include <allegro.h>
-#include <cerrno>
 #include <new>
 
-#include "ground/errors/error_registry.h"
+#include "ground/files/memory_packfile.h"
+#include "ground/files/packfile_chunk.h"
+#include "ground/files/whole_file.h"
+#include "level/pmg/pmg_bytes.h"
 #include "level/pmg/pmg_conversion.h"
 #include "level/pmg/pmg_file.h"
 #include "level/pmg/pmg_records.h"
 
 namespace {
-
-// A failure the library reports without an errno must still be a failure.
-ResultCode FileFailure(ResultCode fallback)
-{
-    const ResultCode code = ErrnoToResult();
-    return code < 0 ? code : fallback;
-}
 
 struct Header {
     std::uint16_t version = 0;
@@ -70,25 +65,19 @@ ResultCode ReadBody(FieldStream& s, const Header& header, LevelGroup& group)
 
 } // namespace
 
-ResultCode ReadLevelGroup(const std::string& path, PmgReadResult* result)
+ResultCode ReadLevelGroupBytes(const void* data, std::size_t size, PmgReadResult* result)
 {
     if (!result || result->group) return ERR_SANITY;
     *result = PmgReadResult{};
-    errno = 0;
-    PACKFILE* file = pack_fopen(path.c_str(), F_READ);
-    if (!file) return FileFailure(ERR_IO);
+    PACKFILE* file = OpenBytesForReading(data, size);
+    if (!file) return ERR_NO_MEMORY;
 
     FieldStream s{file, false};
     Header header;
     ResultCode code = ReadHeader(s, result, &header);
+    PACKFILE* chunk = nullptr;
+    if (code >= 0) code = OpenChunkForReading(file, &chunk);
     if (code < 0) {
-        pack_fclose(file);
-        return code;
-    }
-    errno = 0;
-    PACKFILE* chunk = pack_fopen_chunk(file, header.scheme == 1);
-    if (!chunk) {
-        code = FileFailure(ERR_IO_EOF);
         pack_fclose(file);
         return code;
     }
@@ -100,13 +89,17 @@ ResultCode ReadLevelGroup(const std::string& path, PmgReadResult* result)
         code = ERR_NO_MEMORY;
     }
     if (result->group && !result->group->current) result->group->current = FirstLevel(*result->group);
-
-    // Both closes run on the error path too.
-    errno = 0;
-    PACKFILE* parent = pack_fclose_chunk(chunk);
-    if (code >= 0 && !parent) code = FileFailure(ERR_IO);
-    errno = 0;
-    const int closed = pack_fclose(parent ? parent : file);
-    if (code >= 0 && closed != 0) code = FileFailure(ERR_IO_EOF);
+    pack_fclose(chunk);
+    pack_fclose(file);
     return code;
+}
+
+ResultCode ReadLevelGroup(const std::string& path, PmgReadResult* result)
+{
+    if (!result || result->group) return ERR_SANITY;
+    *result = PmgReadResult{};
+    std::string bytes;
+    const ResultCode code = ReadWholeFile(path, kMaxPmgFileSize, &bytes);
+    if (code < 0) return code;
+    return ReadLevelGroupBytes(bytes.data(), bytes.size(), result);
 }

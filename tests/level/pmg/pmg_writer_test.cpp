@@ -1,8 +1,13 @@
+#include <allegro.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iterator>
 
 #include "ground/errors/error_registry.h"
 #include "ground/settings/settings.h"
 #include "level/model/level_corners.h"
+#include "level/pmg/pmg_bytes.h"
 #include "level/pmg/pmg_file.h"
 #include "tests/level/level_test_util.h"
 #include "tests/support/temp_dir.h"
@@ -112,6 +117,41 @@ TEST_P(PmgWrite, RoundTrips)
     for (int i = 0; i < 3; ++i) ExpectSameLevel(*read.levels[i], *group.levels[i]);
 }
 
+// The file is made in memory; the library's own chunk reader must still read
+// it as if the library had written it.
+TEST_P(PmgWrite, TheLibrarysChunkReaderReadsWhatIsWritten)
+{
+    const LevelGroup group = SampleGroup();
+    std::string plain;
+    ASSERT_EQ(EncodeLevelGroup(group, 0, &plain), RESULT_OK);
+    ASSERT_EQ(WriteLevelGroupWithScheme(path, group, GetParam()), RESULT_OK);
+    PACKFILE* file = pack_fopen(path.c_str(), F_READ);
+    ASSERT_NE(file, nullptr);
+    char header[10];
+    ASSERT_EQ(pack_fread(header, sizeof header, file), 10);
+    PACKFILE* chunk = pack_fopen_chunk(file, GetParam() == 1);
+    ASSERT_NE(chunk, nullptr);
+    std::string body;
+    for (int c; (c = pack_getc(chunk)) != EOF;) body.push_back(static_cast<char>(c));
+    pack_fclose(pack_fclose_chunk(chunk));
+    // The plain file is the header, the chunk's two sizes, then the body.
+    EXPECT_EQ(body, plain.substr(18));
+}
+
+TEST_P(PmgWrite, ReadsTheSameFromMemoryAsFromTheFile)
+{
+    ASSERT_EQ(WriteLevelGroupWithScheme(path, SampleGroup(), GetParam()), RESULT_OK);
+    const auto bytes = ReadBytes(path);
+    PmgReadResult fromFile, fromMemory;
+    ASSERT_EQ(ReadLevelGroup(path, &fromFile), RESULT_OK);
+    ASSERT_EQ(ReadLevelGroupBytes(bytes.data(), bytes.size(), &fromMemory), RESULT_OK);
+    std::string again, other;
+    ASSERT_EQ(EncodeLevelGroup(*fromFile.group, GetParam(), &again), RESULT_OK);
+    ASSERT_EQ(EncodeLevelGroup(*fromMemory.group, GetParam(), &other), RESULT_OK);
+    EXPECT_EQ(again, other);
+    EXPECT_EQ(again, std::string(bytes.begin(), bytes.end()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Schemes, PmgWrite, testing::Values(0, 1));
 
 TEST_F(PmgWrite, PackingShrinksARepetitiveGroup)
@@ -159,6 +199,20 @@ TEST_F(PmgWrite, MoreLevelsThanACurrentPositionCanNameOverflow)
 TEST_F(PmgWrite, AnUnwritablePathFails)
 {
     EXPECT_LT(WriteLevelGroupWithScheme(dir.File("missing/dir/group.pmg"), SampleGroup(), 0), 0);
+    EXPECT_EQ(WriteLevelGroupWithScheme("/dev/full", SampleGroup(), 1), ERR_IO_DEVICE_FULL);
+}
+
+// A group that cannot be written fails before the file it would replace is
+// touched.
+TEST_F(PmgWrite, AGroupThatCannotBeWrittenLeavesTheOldFile)
+{
+    ASSERT_EQ(WriteLevelGroupWithScheme(path, SampleGroup(), 1), RESULT_OK);
+    const auto before = ReadBytes(path);
+    LevelGroup group = SampleGroup();
+    group.name = std::string(0x8000, 'n');
+    EXPECT_EQ(WriteLevelGroupWithScheme(path, group, 1), ERR_OVERFLOW);
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
 } // namespace
