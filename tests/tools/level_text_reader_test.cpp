@@ -196,3 +196,22 @@ TEST(LevelTextReader, ErrorColumnsPointAtTheSquare)
 }
 
 } // namespace
+
+// A .pmg file holds texts of up to 32767 bytes: what is longer is refused
+// here, so that check refuses what build could not write.
+TEST(LevelTextLimits, TextsLongerThanAFileHoldsAreRefused)
+{
+    const std::string longest(32767, 'n');
+    const std::string level = "level\nlegend\n  T = tap:chickens\n  E = exit:green\nend\nmap\n  TE\nend\n";
+    LevelText parsed;
+    LevelTextError error;
+    EXPECT_TRUE(ReadLevelGroupText("group\nname = " + longest + "\n" + level, &parsed, &error))
+        << DescribeTextError(error);
+    EXPECT_FALSE(ReadLevelGroupText("group\nname = " + longest + "n\n" + level, &parsed, &error));
+    EXPECT_EQ(error.line, 2);
+    EXPECT_NE(error.message.find("at most 32767 bytes"), std::string::npos) << error.message;
+    // Pieces that pass one by one do not pass together.
+    const std::string half = "\"" + std::string(20000, 'x') + "\"\n";
+    EXPECT_FALSE(ReadLevelGroupText("group\n" + level + "text = " + half + half, &parsed, &error));
+    EXPECT_EQ(error.line, 11);
+}

@@ -54,3 +54,11 @@ add_test(NAME tools.coopla_tool_verify
           $<TARGET_FILE:coopla-tool> ${COOPLA_GAME_DIR}/levels/showcase.pmg
           ${CMAKE_SOURCE_DIR}/assets/levels/showcase-level7.replay)
 set_tests_properties(tools.coopla_tool_verify PROPERTIES TIMEOUT 60)
+
+# Bad input and outputs that cannot be written: one clear line, status 1,
+# no crash, no hang, no harm to the file that was there.
+add_test(NAME tools.coopla_tool_bad_input
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/bad_input_test.sh
+          $<TARGET_FILE:coopla-tool> ${COOPLA_GAME_DIR}/levels/showcase.pmg
+          ${CMAKE_SOURCE_DIR}/assets/levels/showcase.txt)
+set_tests_properties(tools.coopla_tool_bad_input PROPERTIES TIMEOUT 180)

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <new>
 
 #include "ground/errors/error_registry.h"
 #include "ground/settings/settings.h"
@@ -58,5 +60,14 @@ int main(int argc, char** argv)
     RegisterIoErrors();
     // New levels take their board offsets from the built-in settings.
     ResetSettingsToDefaults();
-    return Run(argc, argv);
+    int status = kExitFailure;
+    // No command ends by an exception: what escapes one is still one line.
+    try {
+        status = Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        ReportMessage("out of memory");
+    } catch (const std::exception& failure) {
+        ReportMessage(failure.what());
+    }
+    return FinishStandardOutput(status);
 }

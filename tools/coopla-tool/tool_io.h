@@ -7,12 +7,22 @@
 #include "ground/errors/result.h"
 #include "level/pmg/pmg_file.h"
 
-// The whole file as bytes.
-ResultCode ReadWholeFile(const std::string& path, std::string* contents);
-// Replaces the file (or writes standard output for "-").
-ResultCode WriteWholeFile(const std::string& path, const std::string& contents);
+// No file the tool reads is near this size; a larger one (or an endless one
+// such as /dev/zero) is refused unread.
+constexpr std::size_t kMaxInputFileSize = std::size_t{64} << 20;
 
-// "coopla-tool: PATH: <registered message>" on standard error; returns kExitFailure.
+// The whole file as bytes, up to kMaxInputFileSize.
+ResultCode ReadInputFile(const std::string& path, std::string* contents);
+// Replaces the file safely, or writes standard output for "-"; every write
+// and the flush are checked.
+ResultCode WriteWholeFile(const std::string& path, const std::string& contents);
+// Flushes and closes standard output at the end of a command: a write that
+// failed there (a full disk, a closed pipe) is a failure too. Reports it and
+// returns kExitFailure, else status (a failed command has reported already).
+int FinishStandardOutput(int status);
+
+// "coopla-tool: PATH: <registered message>" on standard error ("-" is named
+// standard output); returns kExitFailure.
 int ReportFailure(const std::string& path, ResultCode code);
 // "coopla-tool: <message>" on standard error.
 void ReportMessage(const std::string& message);

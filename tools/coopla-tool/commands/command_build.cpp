@@ -40,7 +40,7 @@ int RunBuild(const ParsedArguments& arguments)
         compression = static_cast<std::uint16_t>(*value == "1");
     }
     std::string text;
-    ResultCode code = ReadWholeFile(input, &text);
+    ResultCode code = ReadInputFile(input, &text);
     if (code < 0) return ReportFailure(input, code);
     LevelText parsed;
     LevelTextError error;

@@ -1,6 +1,7 @@
 // coopla-tool check: whether every level of some groups can be played.
 #include <cstdio>
 
+#include "level/pmg/pmg_bytes.h"
 #include "tools/coopla-tool/level_text/level_text_reader.h"
 #include "tools/coopla-tool/tool_command.h"
 #include "tools/coopla-tool/tool_io.h"
@@ -18,7 +19,7 @@ bool IsText(const std::string& path)
 std::unique_ptr<LevelGroup> LoadText(const std::string& path)
 {
     std::string text;
-    const ResultCode code = ReadWholeFile(path, &text);
+    const ResultCode code = ReadInputFile(path, &text);
     if (code < 0) {
         ReportFailure(path, code);
         return nullptr;
@@ -27,6 +28,12 @@ std::unique_ptr<LevelGroup> LoadText(const std::string& path)
     LevelTextError error;
     if (!ReadLevelGroupText(text, &parsed, &error)) {
         ReportMessage(path + ": " + DescribeTextError(error));
+        return nullptr;
+    }
+    // What 'build' could not write does not pass either.
+    std::string bytes;
+    if (const ResultCode written = EncodeLevelGroup(*parsed.group, 0, &bytes); written < 0) {
+        ReportFailure(path, written);
         return nullptr;
     }
     return std::move(parsed.group);

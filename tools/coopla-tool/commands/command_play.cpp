@@ -64,7 +64,7 @@ int RunPlay(const ParsedArguments& arguments)
     Replay replay;
     if (const auto inputs = arguments.Value("inputs")) {
         std::string text;
-        if (const ResultCode code = ReadWholeFile(*inputs, &text); code < 0) return ReportFailure(*inputs, code);
+        if (const ResultCode code = ReadInputFile(*inputs, &text); code < 0) return ReportFailure(*inputs, code);
         std::string error;
         if (!ReadReplay(text, &replay, &error)) {
             ReportMessage(*inputs + ": " + error);

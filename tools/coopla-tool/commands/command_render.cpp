@@ -17,6 +17,7 @@
 #include "ground/files/data_directory.h"
 #include "platform/display/level_view.h"
 #include "ground/files/loaders.h"
+#include "ground/files/safe_write.h"
 #include "platform/loop/setup_general.h"
 #include "ground/text_format.h"
 #include "level/drawing/level_drawing_art.h"
@@ -132,14 +133,9 @@ ResultCode WritePng(const std::string& path, BITMAP* picture, const RGB* palette
         for (int x = 0; x < picture->w; ++x) image.set(x, y, static_cast<std::uint8_t>(getpixel(picture, x, y)));
     assetgen::Palette colours;
     for (int i = 0; i < PAL_SIZE; ++i) colours[static_cast<std::size_t>(i)] = {palette[i].r, palette[i].g, palette[i].b};
-    errno = 0;
-    try {
-        assetgen::writeIndexedPng(path, image, colours);
-    } catch (const std::exception&) {
-        const ResultCode code = ErrnoToResult();
-        return code < 0 ? code : ERR_IO;
-    }
-    return RESULT_OK;
+    std::string bytes;
+    if (!assetgen::encodeIndexedPng(image, colours, assetgen::PngTransparency::None, &bytes)) return ERR_NO_MEMORY;
+    return WriteFileSafely(path, bytes);
 }
 
 bool ParseLevelNumber(const std::string& text, unsigned* number)

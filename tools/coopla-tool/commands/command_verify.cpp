@@ -134,7 +134,7 @@ std::map<unsigned, std::vector<Proof>> Verifier::readProofs(const fs::path& grou
         if (!ProofLevel(stem, file.filename().string(), &level)) continue;
         Proof proof{file.filename().string(), {}};
         std::string text, problem;
-        if (const ResultCode code = ReadWholeFile(file.string(), &text); code < 0) {
+        if (const ResultCode code = ReadInputFile(file.string(), &text); code < 0) {
             ReportFailure(file.string(), code);
             ++problems_;
             continue;

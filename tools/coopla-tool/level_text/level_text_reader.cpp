@@ -9,6 +9,7 @@
 #include "tools/coopla-tool/level_text/level_text_keys.h"
 #include "tools/coopla-tool/level_text/level_text_rules.h"
 #include "tools/coopla-tool/level_text/level_text_squares.h"
+#include "ground/files/field_stream.h"
 #include "tools/coopla-tool/level_text/level_text_strings.h"
 
 namespace {
@@ -196,9 +197,18 @@ private:
         pendingText_ = target;
         if (value.empty() || value.front() != '"') {
             *target = std::string(value);
+            CheckTextLength(number);
             return;
         }
         Continuation(number, value);
+    }
+
+    // A .pmg file stores a text's length in 15 bits. The data is hexadecimal
+    // text here and has its own limit.
+    void CheckTextLength(int number)
+    {
+        if (pendingText_ != &dataText_ && pendingText_->size() > kMaxFieldCount)
+            Fail(number, FormatText("a text holds at most %u bytes", kMaxFieldCount));
     }
 
     void Continuation(int number, std::string_view line)
@@ -208,6 +218,7 @@ private:
         if (!piece.error.empty()) Fail(number, piece.error);
         if (!Trim(line.substr(piece.consumed)).empty()) Fail(number, "unexpected characters after the closing quote");
         *pendingText_ += piece.text;
+        CheckTextLength(number);
     }
 
     // Numbers.
