@@ -13,3 +13,9 @@ set_tests_properties(app.window_opens_and_shows_progress PROPERTIES TIMEOUT 120 
 add_test(NAME program.help_and_version
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/command_line_test.sh $<TARGET_FILE:coopla>)
 set_tests_properties(program.help_and_version PROPERTIES TIMEOUT 60)
+
+# Settings files the game cannot use, and values it cannot have.
+add_test(NAME program.bad_settings_files
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/bad_settings_test.sh ${COOPLA_GAME_DIR})
+# Runs alone: it looks for the game's window among all windows of the display.
+set_tests_properties(program.bad_settings_files PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE)
