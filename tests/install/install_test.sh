@@ -116,7 +116,8 @@ fi
 # a start-up that ends by itself has already left.
 for _ in 1 2 3; do
   kill -0 "$pid" 2>/dev/null || break
-  [ -n "$window" ] && { xdotool windowfocus "$window" 2>/dev/null; xdotool key Escape 2>/dev/null; }
+  # Held for a few frames: the game reads the keyboard once a frame.
+  [ -n "$window" ] && { xdotool windowfocus "$window" 2>/dev/null; xdotool keydown Escape; sleep 0.2; xdotool keyup Escape; }
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 done
 if kill -0 "$pid" 2>/dev/null; then
