@@ -78,7 +78,7 @@ ResultCode CropLevel(Level& level, int x, int y, int width, int height)
             if (col == width - 1) offLevel |= kRightSideMask;
             for (int layer = 0; layer < kLayerCount; ++layer) {
                 const TileIndex tile = cropped.Square(col, row).layers[static_cast<std::size_t>(layer)].tile;
-                if (tile != kDeadEnd && (Tiles().Exits(tile) & offLevel)) RemoveLayer(cropped, col, row, layer);
+                if (Tiles().Exits(tile) & offLevel) RemoveLayer(cropped, col, row, layer);
             }
         }
     ClearOutsideCornerBits(cropped);

@@ -41,22 +41,36 @@ TEST(AddBorders, NeverBeyondTheLargestLevel)
     EXPECT_EQ(AddBorders(level, 100, 8, 0, 0), RESULT_OK);
 }
 
-TEST(Crop, NoTileLeadsOffTheNewEdges)
+struct CropEdgeCase {
+    const char* name;
+    int x, y; // in the level before cropping to (1, 1)..(18, 11)
+    TileIndex tile;
+    bool kept;
+};
+
+class CropEdges : public testing::TestWithParam<CropEdgeCase> {};
+
+TEST_P(CropEdges, EveryTileOpeningOffANewEdgeIsRemoved)
 {
+    const CropEdgeCase& c = GetParam();
     Level level = NewTestLevel();
-    for (int x = 15; x < 19; ++x) Place(level, x, 4, kPipeLeftRight);
-    Place(level, 19, 4, kExit);
-    Place(level, 18, 8, kDeadEnd);
-    Place(level, 18, 7, kPipeUpDown);
-    ASSERT_EQ(CropLevel(level, 0, 0, 19, 13), RESULT_OK);
-    EXPECT_EQ(level.width, 19u);
-    for (int y = 0; y < 13; ++y)
-        for (const TileLayer& layer : level.Square(18, y).layers)
-            if (layer.tile != kDeadEnd) { EXPECT_EQ(BuiltInTiles().Exits(layer.tile) & kRightSideMask, 0u) << y; }
-    EXPECT_EQ(level.Square(17, 4).layers[0].tile, kPipeLeftRight);
-    EXPECT_EQ(level.Square(18, 8).layers[0].tile, kDeadEnd) << "dead-ends may stand at an edge";
-    EXPECT_EQ(level.Square(18, 7).layers[0].tile, kPipeUpDown);
+    // Set directly: some of these could not be placed there in the editor.
+    level.Square(c.x, c.y).layers[0] = TileLayer{c.tile, 0, 0};
+    ASSERT_EQ(CropLevel(level, 1, 1, 18, 11), RESULT_OK);
+    EXPECT_EQ(level.Square(c.x - 1, c.y - 1).layers[0].tile, c.kept ? c.tile : kEmptyTile);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Tiles, CropEdges,
+    testing::Values(CropEdgeCase{"pipeAcrossTheRightEdge", 18, 4, kPipeLeftRight, false},
+                    CropEdgeCase{"pipeAlongTheRightEdge", 18, 4, kPipeUpDown, true},
+                    CropEdgeCase{"pipeAcrossTheTopEdge", 5, 1, kPipeUpDown, false},
+                    CropEdgeCase{"diagonalAtTheBottomEdge", 5, 11, kPipeUpLeftDownRight, false},
+                    CropEdgeCase{"deadEndAtTheRightEdge", 18, 8, kDeadEnd, false},
+                    CropEdgeCase{"deadEndAtTheLeftEdge", 1, 8, kDeadEnd, false},
+                    CropEdgeCase{"deadEndInside", 9, 8, kDeadEnd, true},
+                    CropEdgeCase{"exitAtTheRightEdge", 18, 4, kExit, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Crop, MovesTheRectangleToTheOriginAndClearsOutwardCorners)
 {
