@@ -7,8 +7,11 @@
 #include "ground/errors/error_registry.h"
 #include "ground/files/file_utils.h"
 #include "program/command_line.h"
+#include "program/debug_play.h"
 #include "program/program.h"
 #include "screens/frontend/group_finished_screen.h"
+#include "screens/game/play_level.h"
+#include "screens/gui/gallery/gui_gallery.h"
 #include "ground/text_format.h"
 #include "ground/errors/user_messages.h"
 
@@ -40,6 +43,8 @@ std::optional<std::string> CheckedGroupPath(const char* argument)
 int main(int argc, char** argv)
 {
     if (const std::optional<int> status = AnswerInformationRequest(argc, argv)) return *status;
+    // A debug start: "--play GROUP.pmg LEVEL" plays that level of the group and leaves.
+    const std::optional<DebugPlay> debugPlay = ReadDebugPlay(argc, argv);
     InitErrorRegistry();
     if (InitAll() != 0) {
         FreeErrorRegistry();
@@ -48,13 +53,17 @@ int main(int argc, char** argv)
 
     // A debug start: "--finished GROUP.pmg" shows that group's finished screen and leaves.
     const bool finishedScreenOnly = argc == 3 && std::string(argv[1]) == "--finished";
+    // Another: "--gui-gallery" shows every control of the GUI toolkit.
+    const bool galleryOnly = argc == 2 && std::string(argv[1]) == kGuiGalleryArgument;
     std::optional<std::string> groupPath;
     std::optional<std::string> password;
-    if (argc >= 2 && !finishedScreenOnly) groupPath = CheckedGroupPath(argv[1]);
-    if (argc >= 3 && !finishedScreenOnly) password = argv[2];
+    if (argc >= 2 && !finishedScreenOnly && !galleryOnly && !debugPlay) groupPath = CheckedGroupPath(argv[1]);
+    if (argc >= 3 && !finishedScreenOnly && !debugPlay) password = argv[2];
 
-    const ResultCode result = finishedScreenOnly ? RunGroupFinishedScreenForFile(argv[2])
-                                                 : RunProgram(std::move(groupPath), std::move(password));
+    const ResultCode result = debugPlay            ? RunPlayLevelForFile(debugPlay->path, debugPlay->level)
+                              : finishedScreenOnly ? RunGroupFinishedScreenForFile(argv[2])
+                              : galleryOnly        ? RunGuiGallery()
+                                                   : RunProgram(std::move(groupPath), std::move(password));
     if (result == 0) {
         ShutdownAll();
         PrintToStdout("You've just left Coopla\nBye bye...\n");

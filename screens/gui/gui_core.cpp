@@ -71,7 +71,7 @@ void OnPageChanged(int pageIndex, BITMAP* target) { guiPageChanged(pageIndex, ta
 ResultCode guiStart()
 {
     ResultCode result = RegisterGuiErrors();
-    if (result < 0) return result;
+    if (result < 0 && result != ERR_ALREADY_REGISTERED) return result;
     result = guiCreateInstance(&gError);
     if (result < 0) return result;
     result = guiCreateInstance(&gNormal);
