@@ -1,5 +1,6 @@
 #include "tools/assetgen/lib/icons/game_icon.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -16,12 +17,22 @@ namespace {
 constexpr int kChickenGroup = 0;
 constexpr int kFacingRight = 5;
 
-// The walking chicken's first frame, both feet on the ground, centred.
+// The walking chicken's first frame, both feet on the ground, with what is
+// drawn of it in the middle of the square.
 IndexedImage baseIcon(const TextPictureSet& art)
 {
     const IndexedImage chicken = frameOf(drawFowlPicture(art, kChickenGroup, kFacingRight), kWalkFrames, 0);
+    int left = chicken.width, right = -1, top = chicken.height, bottom = -1;
+    for (int y = 0; y < chicken.height; ++y)
+        for (int x = 0; x < chicken.width; ++x)
+            if (chicken.at(x, y)) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    if (right < 0) throw std::runtime_error("the chicken's picture is empty");
     IndexedImage icon(kIconBaseSize, kIconBaseSize);
-    drawOver(icon, chicken, (kIconBaseSize - chicken.width) / 2, (kIconBaseSize - chicken.height + 1) / 2);
+    drawOver(icon, chicken, (kIconBaseSize - (right - left + 1)) / 2 - left,
+             (kIconBaseSize - (bottom - top + 1)) / 2 - top);
     return icon;
 }
 
