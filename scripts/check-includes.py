@@ -18,6 +18,7 @@ ALLOWED = {
     # The level model and file format stay plain: the drawing is above them.
     'level/model': ['ground', 'level/tiles'],
     'level/pmg': ['ground', 'level/tiles', 'level/model'],
+    'level/groups': ['ground', 'level/tiles', 'level/model', 'level/pmg'],
     'level/tiles': ['ground', 'platform'],
     'level/drawing': ['ground', 'platform', 'level'],
     'audio': ['ground', 'platform'],

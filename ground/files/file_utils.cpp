@@ -3,11 +3,10 @@
 #include <allegro.h>
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "ground/errors/error_registry.h"
+#include "ground/files/safe_write.h"
 
 ResultCode FileExists(const std::string& path, bool* exists)
 {
@@ -31,46 +30,44 @@ ResultCode FailWith(int savedErrno)
 
 ResultCode CopyFile(const std::string& source, const std::string& destination)
 {
+    // The copy is made beside the destination and renamed over it, so a
+    // failed copy leaves an existing destination (an older backup) as it was.
     errno = 0;
-    bool destinationExists = false;
-    ResultCode code = FileExists(destination, &destinationExists);
-    if (code < 0) return code;
-    if (destinationExists) {
-        errno = 0;
-        if (delete_file(destination.c_str()) != 0) return FailWith(errno);
-    }
-
     struct stat info;
     if (stat(source.c_str(), &info) != 0) return FailWith(errno);
-
-    const mode_t mode = (info.st_mode & 07777) | S_IWUSR;
-    int outFd = open(destination.c_str(), O_WRONLY | O_CREAT | O_TRUNC, mode);
-    if (outFd < 0) return FailWith(errno);
-    FILE* out = fdopen(outFd, "wb");
-    if (!out) {
-        int saved = errno;
-        close(outFd);
-        return FailWith(saved);
-    }
     FILE* in = std::fopen(source.c_str(), "rb");
-    if (!in) {
-        int saved = errno;
-        std::fclose(out);
+    if (!in) return FailWith(errno);
+
+    SafeFileWrite write(destination);
+    ResultCode code = write.begin();
+    if (code < 0) {
+        std::fclose(in);
+        return code;
+    }
+    errno = 0;
+    FILE* out = std::fopen(write.temporaryPath().c_str(), "wb");
+    if (!out) {
+        const int saved = errno;
+        std::fclose(in);
         return FailWith(saved);
     }
-
     int saved = 0;
-    for (int c; (c = std::getc(in)) != EOF;) {
-        if (std::putc(c, out) == EOF) {
-            saved = errno;
-            break;
-        }
-    }
+    char buffer[16384];
+    for (std::size_t got; !saved && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+        if (std::fwrite(buffer, 1, got, out) != got) saved = errno ? errno : EIO;
     if (!saved && std::ferror(in)) saved = errno ? errno : EIO;
     std::fclose(in);
+    if (std::fflush(out) != 0 && !saved) saved = errno ? errno : EIO;
     if (std::fclose(out) != 0 && !saved) saved = errno ? errno : EIO;
-    std::fflush(nullptr);
-    return saved ? FailWith(saved) : RESULT_OK;
+    if (saved) return FailWith(saved);
+    code = write.commit();
+    if (code < 0) return code;
+    // The copy takes the source's permissions, writable by its owner (a
+    // device written in place keeps its own).
+    struct stat copied;
+    if (stat(destination.c_str(), &copied) == 0 && S_ISREG(copied.st_mode))
+        chmod(destination.c_str(), (info.st_mode & 07777) | S_IWUSR);
+    return RESULT_OK;
 }
 
 bool SameFileName(const std::string& a, const std::string& b)

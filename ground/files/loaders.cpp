@@ -69,17 +69,24 @@ ResultCode LoadPcx(const std::string& path, BITMAP** bitmap)
     return code;
 }
 
+ResultCode EncodePcx(BITMAP* bitmap, const RGB* palette, std::string* bytes)
+{
+    if (!bitmap || !bytes) return ERR_SANITY;
+    bytes->clear();
+    PACKFILE* file = OpenStringForWriting(bytes);
+    if (!file) return ERR_NO_MEMORY;
+    const bool made = save_pcx_pf(file, bitmap, palette) == 0 && !pack_ferror(file);
+    pack_fclose(file);
+    return made ? RESULT_OK : ERR_NO_MEMORY;
+}
+
 ResultCode SavePcx(BITMAP* bitmap, const std::string& path, const RGB* palette)
 {
     if (!bitmap) return ERR_SANITY;
     // The picture is made in memory and written whole, safely.
     std::string bytes;
-    ResultCode code = ERR_NO_MEMORY;
-    if (PACKFILE* file = OpenStringForWriting(&bytes)) {
-        const bool made = save_pcx_pf(file, bitmap, palette) == 0 && !pack_ferror(file);
-        pack_fclose(file);
-        code = made ? WriteFileSafely(path, bytes) : ERR_NO_MEMORY;
-    }
+    ResultCode code = EncodePcx(bitmap, palette, &bytes);
+    if (code >= 0) code = WriteFileSafely(path, bytes);
     if (code >= 0) return RESULT_OK;
     ShowLoadError(FormatText("The PCX-file \"%s\" could not be saved.\nThe following error occured:\n%s",
                              path.c_str(), ErrorText(code)));

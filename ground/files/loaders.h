@@ -16,3 +16,6 @@ void FreeDatafile(DATAFILE* datafile);
 
 ResultCode LoadPcx(const std::string& path, BITMAP** bitmap);
 ResultCode SavePcx(BITMAP* bitmap, const std::string& path, const RGB* palette);
+// The PCX file of the picture, made in memory, for a caller that writes it
+// itself; shows nothing.
+ResultCode EncodePcx(BITMAP* bitmap, const RGB* palette, std::string* bytes);

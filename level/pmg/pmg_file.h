@@ -15,10 +15,14 @@ struct PmgReadResult {
     std::unique_ptr<LevelGroup> group;
     std::uint16_t version = 0; // from the header, 0 if none was read
     std::uint16_t compressionScheme = 0;
+    // Squares whose out-of-range tile, type or obstacle was replaced by the
+    // empty tile, type 0 or no obstacle.
+    std::uint32_t squaresMended = 0;
 };
 
 // The group is not normalised. A current-level position past the levels
-// read leaves the first level current.
+// read leaves the first level current. A file read to its end with mended
+// squares gives WARN_SALVAGED.
 ResultCode ReadLevelGroup(const std::string& path, PmgReadResult* result);
 
 // Writes version 7, packed when the setting compressionschemetouseforsaving

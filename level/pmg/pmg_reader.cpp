@@ -38,7 +38,7 @@ ResultCode ReadHeader(FieldStream& s, PmgReadResult* result, Header* header)
     return FieldU16(&header->groupWord, s);
 }
 
-ResultCode ReadBody(FieldStream& s, const Header& header, LevelGroup& group)
+ResultCode ReadBody(FieldStream& s, const Header& header, LevelGroup& group, std::uint32_t* squaresMended)
 {
     std::uint32_t levelCount = header.levelCount;
     if (header.version >= kPmgVersion) group.groupWord = header.groupWord;
@@ -50,7 +50,7 @@ ResultCode ReadBody(FieldStream& s, const Header& header, LevelGroup& group)
         std::unique_ptr<Level> level(new Level);
         Level* reading = level.get();
         group.levels.push_back(std::move(level));
-        code = LevelRecord(*reading, s, header.version);
+        code = LevelRecord(*reading, s, header.version, squaresMended);
         if (code < 0) return code;
     }
     if (header.version >= 1) {
@@ -84,13 +84,14 @@ ResultCode ReadLevelGroupBytes(const void* data, std::size_t size, PmgReadResult
     s.file = chunk;
     try {
         result->group.reset(new LevelGroup);
-        code = ReadBody(s, header, *result->group);
+        code = ReadBody(s, header, *result->group, &result->squaresMended);
     } catch (const std::bad_alloc&) {
         code = ERR_NO_MEMORY;
     }
     if (result->group && !result->group->current) result->group->current = FirstLevel(*result->group);
     pack_fclose(chunk);
     pack_fclose(file);
+    if (code >= 0 && result->squaresMended > 0) code = WARN_SALVAGED;
     return code;
 }
 

@@ -107,15 +107,31 @@ ResultCode WriteSquare(const LevelSquare& square, FieldStream& s)
     return FieldU8(&obstacle, s);
 }
 
-// Values the game would use as indexes must be in range, whatever the file says.
-bool SquareIsSound(const LevelSquare& square)
+// Values the game would use as indexes must be in range, whatever the file
+// says. A value out of range becomes the empty tile, type 0 or no obstacle and
+// reading goes on, so one damaged byte does not cost the rest of the group.
+// Values in range are never touched. Returns whether anything was changed.
+bool MendSquare(LevelSquare& square)
 {
-    for (const TileLayer& layer : square.layers)
-        if (!IsPlaceableTile(layer.tile) || layer.type > 3) return false;
-    return square.obstacle <= kLastObstacle;
+    bool mended = false;
+    for (TileLayer& layer : square.layers) {
+        if (!IsPlaceableTile(layer.tile)) {
+            layer.tile = kEmptyTile;
+            layer.type = 0;
+            mended = true;
+        } else if (layer.type > 3) {
+            layer.type = 0;
+            mended = true;
+        }
+    }
+    if (square.obstacle > kLastObstacle) {
+        square.obstacle = 0;
+        mended = true;
+    }
+    return mended;
 }
 
-ResultCode ReadSquare(LevelSquare& square, FieldStream& s, std::uint16_t version)
+ResultCode ReadSquare(LevelSquare& square, FieldStream& s, std::uint16_t version, std::uint32_t* squaresMended)
 {
     LevelSquare read;
     for (TileLayer& layer : read.layers) {
@@ -141,22 +157,22 @@ ResultCode ReadSquare(LevelSquare& square, FieldStream& s, std::uint16_t version
         const TileIndex topTile = top == kNoLayer ? kEmptyTile : read.layers[static_cast<std::size_t>(top)].tile;
         read.obstacle = ConvertOldObstacle(version, obstacle, topTile);
     }
-    if (!SquareIsSound(read)) return ERR_PMG_CORRUPT;
+    if (MendSquare(read) && squaresMended) ++*squaresMended;
     square = read;
     return RESULT_OK;
 }
 
-ResultCode Squares(Level& level, FieldStream& s, std::uint16_t version)
+ResultCode Squares(Level& level, FieldStream& s, std::uint16_t version, std::uint32_t* squaresMended)
 {
     if (!s.writing) PMG_TRY(MakeGridForReading(level));
     for (LevelSquare& square : level.grid)
-        PMG_TRY(s.writing ? WriteSquare(square, s) : ReadSquare(square, s, version));
+        PMG_TRY(s.writing ? WriteSquare(square, s) : ReadSquare(square, s, version, squaresMended));
     return RESULT_OK;
 }
 
 } // namespace
 
-ResultCode LevelRecord(Level& level, FieldStream& s, std::uint16_t version)
+ResultCode LevelRecord(Level& level, FieldStream& s, std::uint16_t version, std::uint32_t* squaresMended)
 {
     PMG_TRY(Text(level.name, s));
     if (version >= 1) PMG_TRY(Text(level.author, s));
@@ -168,7 +184,7 @@ ResultCode LevelRecord(Level& level, FieldStream& s, std::uint16_t version)
     PMG_TRY(Parameters(level, s, version));
     PMG_TRY(Size(level, s));
     PMG_TRY(Placement(level, s, version));
-    return Squares(level, s, version);
+    return Squares(level, s, version, squaresMended);
 }
 
 ResultCode GroupHead(LevelGroup& group, FieldStream& s, std::uint16_t version, std::uint32_t* levelCount)

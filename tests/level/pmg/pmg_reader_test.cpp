@@ -240,11 +240,73 @@ INSTANTIATE_TEST_SUITE_P(
                     DamageCase{"huge square count", 0x10000, 0x10000, 1, 0, 0, 0, ERR_PMG_CORRUPT},
                     DamageCase{"width just over the limit", 129, 1, 1, 0, 0, 0, ERR_PMG_CORRUPT},
                     DamageCase{"too many levels", 1, 1, 256, 0, 0, 0, ERR_PMG_CORRUPT},
-                    DamageCase{"tile beyond the catalogue", 1, 1, 1, 200, 0, 0, ERR_PMG_CORRUPT},
-                    DamageCase{"exit-less picture as a tile", 1, 1, 1, 160, 0, 0, ERR_PMG_CORRUPT},
-                    DamageCase{"type beyond every tile's", 1, 1, 1, 5, 4, 0, ERR_PMG_CORRUPT},
-                    DamageCase{"unknown obstacle", 1, 1, 1, 1, 0, 38, ERR_PMG_CORRUPT},
                     DamageCase{"more levels than stored", 1, 1, 2, 1, 0, 0, ERR_IO_EOF}));
+
+struct MendCase {
+    const char* what;
+    std::uint16_t version;
+    FixtureSquare square;
+    TileIndex tile;
+    TileType type;
+    ObstacleCode obstacle;
+};
+
+class PmgMend : public PmgRead, public testing::WithParamInterface<MendCase> {};
+
+// A value out of range in a square is replaced and reading goes on to the
+// end: the level after the damaged square is read whole.
+TEST_P(PmgMend, ABadSquareIsEmptiedAndTheRestIsRead)
+{
+    const MendCase& c = GetParam();
+    FixtureGroup group = OneSquareGroup(c.version, c.square);
+    group.levels[0].width = 2;
+    group.levels[0].squares.push_back(FixtureSquare{});
+    group.levels[0].squares[1].tiles[0] = 5;
+    group.levels.push_back(group.levels[0]);
+    group.levels[1].name = "after";
+    EXPECT_EQ(Read(group), WARN_SALVAGED) << c.what;
+    EXPECT_EQ(result.squaresMended, 2u); // the bad square in both levels
+    ASSERT_EQ(LevelCount(*result.group), 2u);
+    for (const std::unique_ptr<Level>& level : result.group->levels) {
+        const LevelSquare& mended = level->Square(0, 0);
+        EXPECT_EQ(mended.layers[0].tile, c.tile) << c.what;
+        EXPECT_EQ(mended.layers[0].type, c.type) << c.what;
+        EXPECT_EQ(mended.obstacle, c.obstacle) << c.what;
+        EXPECT_EQ(level->Square(1, 0).layers[0].tile, 5);
+    }
+    EXPECT_EQ(result.group->levels[1]->name, "after");
+}
+
+FixtureSquare SquareOf(std::uint8_t tile, std::uint8_t type, std::uint8_t obstacle)
+{
+    FixtureSquare square;
+    square.tiles[0] = tile;
+    square.types[0] = type;
+    square.obstacle = obstacle;
+    return square;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PmgMend,
+    testing::Values(MendCase{"tile beyond the catalogue", 7, SquareOf(200, 2, 0), kEmptyTile, 0, 0},
+                    MendCase{"exit-less picture as a tile", 7, SquareOf(160, 0, 0), kEmptyTile, 0, 0},
+                    MendCase{"type beyond every tile's", 7, SquareOf(5, 4, 0), 5, 0, 0},
+                    MendCase{"unknown obstacle", 7, SquareOf(1, 2, 38), 1, 2, 0},
+                    // an old duck code beyond the conversion table
+                    MendCase{"old duck beyond the table", 4, SquareOf(1, 0, 13), 1, 0, 0}));
+
+TEST_F(PmgRead, ValuesInRangeAreNeverMended)
+{
+    FixtureGroup group = OneSquareGroup(7, SquareOf(158, 3, 37));
+    group.levels[0].squares[0].tiles[3] = 1;
+    ASSERT_EQ(Read(group), RESULT_OK);
+    EXPECT_EQ(result.squaresMended, 0u);
+    const LevelSquare& square = result.group->levels[0]->Square(0, 0);
+    EXPECT_EQ(square.layers[0].tile, 158);
+    EXPECT_EQ(square.layers[0].type, 3);
+    EXPECT_EQ(square.layers[3].tile, 1);
+    EXPECT_EQ(square.obstacle, 37);
+}
 
 TEST_F(PmgRead, ACurrentLevelPastTheEndLeavesTheFirst)
 {
@@ -252,14 +314,6 @@ TEST_F(PmgRead, ACurrentLevelPastTheEndLeavesTheFirst)
     group.current = 9;
     ASSERT_EQ(Read(group), RESULT_OK);
     EXPECT_EQ(result.group->current, FirstLevel(*result.group));
-}
-
-TEST_F(PmgRead, AnOldDuckCodeBeyondTheTableIsCorrupt)
-{
-    FixtureSquare square;
-    square.tiles[0] = 1;
-    square.obstacle = 13;
-    EXPECT_EQ(Read(OneSquareGroup(4, square)), ERR_PMG_CORRUPT);
 }
 
 } // namespace
