@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "ground/settings/settings.h"
+#include "platform/display/display_state.h"
 #include "ground/text_format.h"
 #include "ground/errors/user_messages.h"
 
@@ -47,7 +48,8 @@ int AssertionHook(const char* message)
         return 0;
     }
     if (MessageBoxesAvailable()) {
-        if (!settings::forcedisableacquire) release_bitmap(screen);
+        // The frame being drawn holds the target; the box needs it.
+        if (!settings::forcedisableacquire && DrawTarget) release_bitmap(DrawTarget);
         if (gAssertDepth == 1) {
             ShowMessageBox({BoxInstance::Error, "Oh sugar!", "Houston, we have a problem!", kBoxCentreRememberModal,
                             message ? message : ""});

@@ -5,6 +5,7 @@
 #include "ground/errors/user_messages.h"
 #include "ground/settings/settings.h"
 #include "platform/loop/confirm_quit.h"
+#include "platform/loop/process_hooks.h"
 #include "platform/loop/screen_mode.h"
 #include "tests/screens/gui/gui_fixture.h"
 
@@ -95,6 +96,16 @@ TEST_F(GuiLinkTest, ExitConfirmationStaysOpenThroughTheCloseRequest)
     EXPECT_GE(clock_.Now(), 500) << "a critical box is not closed by the request that opened it";
 }
 
+TEST_F(GuiLinkTest, AnAssertionIsShownInABoxOnTheErrorInstance)
+{
+    unsetenv("ALLEGRO_ASSERT");
+    PressAt(KEY_ENTER, 200);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(AssertionHook("level.cpp(12): width > 0"), 1) << "the program goes on";
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(seenTitle, guiErrorInstance());
+}
+
 TEST_F(GuiLinkTest, PageFlipsReachBothInstances)
 {
     BITMAP* page = create_bitmap_ex(8, 640, 480);
@@ -114,6 +125,14 @@ TEST(GuiLinkDown, MessagesArePrintedBeforeTheGuiIsUp)
     ShowMessageBox({BoxInstance::Error, "Oopsie", "Level group file does not exist!", kBoxCentreRememberModal,
                     "gone"});
     EXPECT_NE(testing::internal::GetCapturedStdout().find("Level group file does not exist!"), std::string::npos);
+}
+
+TEST(GuiLinkDown, AnAssertionBeforeTheGuiIsUpIsIgnored)
+{
+    unsetenv("ALLEGRO_ASSERT");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(AssertionHook("early"), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 } // namespace
