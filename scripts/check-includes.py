@@ -26,6 +26,8 @@ ALLOWED = {
     'screens': ['ground', 'platform', 'level', 'audio', 'simulation'],
     # The toolkit serves every screen and knows none of them.
     'screens/gui': ['ground', 'platform', 'level', 'audio'],
+    # The editor's model is plain C++ that tests drive without a window.
+    'screens/cset/model': ['ground', 'level'],
     'program': ['ground', 'platform', 'level', 'audio', 'simulation', 'screens'],
     'tools/coopla-tool': ['ground', 'platform', 'level', 'audio', 'simulation', 'tools/assetgen/lib'],
     'tools/assetgen': ['ground', 'platform', 'level'],
