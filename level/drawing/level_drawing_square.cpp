@@ -3,7 +3,6 @@
 #include "ground/settings/settings.h"
 #include "level/model/level.h"
 #include "level/drawing/level_drawing_boards.h"
-#include "level/drawing/level_drawing_corners.h"
 #include "level/drawing/level_drawing_layers.h"
 #include "level/drawing/level_drawing_shadows.h"
 
@@ -20,7 +19,7 @@ void DrawSquare(BITMAP* target, const LevelDrawingArt& art, Level& level, int x,
     else if (boards) DrawBackgroundPiece(target, art, x, y, px, py);
     for (int i = 0; i < kLayerCount; ++i)
         DrawLayer(target, art, square.layers[static_cast<std::size_t>(i)], px, py, !boards && i == 0);
-    DrawSquareCorners(target, art, level, x, y, px, py);
+    DrawCornerOverlay(target, art, square.corners, px, py);
     DrawObstacle(target, art, square.obstacle, px, py);
     square.redraw = 0;
 }

@@ -4,7 +4,6 @@
 #include "tests/level/drawing/drawing_fixture.h"
 #include "level/model/level.h"
 #include "level/drawing/level_drawing_boards.h"
-#include "level/drawing/level_drawing_corners.h"
 #include "level/drawing/level_drawing_layers.h"
 #include "level/drawing/level_drawing_square.h"
 
@@ -162,44 +161,37 @@ TEST_F(SquareDrawingTest, CornerValueNineDrawsTheUpLeftAndDownRightOverlay)
     EXPECT_EQ(getpixel(target, 24, 8), BoardColour(piece.column, piece.row)) << "no overlay at the up-right corner";
 }
 
-TEST_F(SquareDrawingTest, ACornerOverlayTakesTheColourOfThePipeCrossingThere)
-{
-    Level level = MakeLevel();
-    // A diagonal pair in colour 2 from (1, 1) to (2, 2); (2, 1) shows it at its down-left corner.
-    level.Square(1, 1).layers[0] = {kPipeUpLeftDownRight, 2, 0};
-    level.Square(2, 2).layers[0] = {kPipeUpLeftDownRight, 2, 0};
-    level.Square(2, 1).corners = DirectionBit(DirDownLeft);
-    EXPECT_EQ(CornerCrossingSchemes(level, 2, 1), (std::array<ColourScheme, 4>{0, 0, 2, 0}));
-    BITMAP* target = Target(kMask);
-    DrawSquareStatic(target, art_, level, 2, 1, 0, 0);
-    EXPECT_EQ(getpixel(target, 8, 24), map_.data[2][CornerColour(DirDownLeft)]);
-}
+struct CornerColourCase {
+    const char* name;
+    TileType pairType;  // of the diagonal pair from (1, 1) to (2, 2)
+    TileType otherType; // of a pipe at (3, 1) crossing (2, 1)'s down-right corner
+};
 
-TEST_F(SquareDrawingTest, CornersCrossedByPipesOfDifferentColoursAreDrawnApart)
+class CornerOverlayColours : public SquareDrawingTest, public testing::WithParamInterface<CornerColourCase> {};
+
+// The overlay is the picture for the flag value in its own colours, whatever
+// the colour of the pipes that pass the corner.
+TEST_P(CornerOverlayColours, AreThePicturesOwn)
 {
+    const CornerColourCase& c = GetParam();
     Level level = MakeLevel();
-    level.Square(1, 1).layers[0] = {kPipeUpLeftDownRight, 2, 0}; // crosses (2, 1) down-left
-    level.Square(3, 1).layers[0] = {kPipeUpRightDownLeft, 3, 0}; // crosses (2, 1) down-right
+    level.Square(1, 1).layers[0] = {kPipeUpLeftDownRight, c.pairType, 0};
+    level.Square(2, 2).layers[0] = {kPipeUpLeftDownRight, c.pairType, 0};
+    level.Square(3, 1).layers[0] = {kPipeUpRightDownLeft, c.otherType, 0};
     level.Square(2, 1).corners = DirectionBit(DirDownLeft) | DirectionBit(DirDownRight);
-    EXPECT_EQ(CornerCrossingSchemes(level, 2, 1), (std::array<ColourScheme, 4>{0, 0, 2, 3}));
+    // Only the picture for both corners at once is there to draw.
+    art_.corners[DirectionBit(DirDownLeft)] = nullptr;
+    art_.corners[DirectionBit(DirDownRight)] = nullptr;
     BITMAP* target = Target(kMask);
     DrawSquareStatic(target, art_, level, 2, 1, 0, 0);
-    EXPECT_EQ(getpixel(target, 8, 24), map_.data[2][CornerColour(DirDownLeft)]);
-    EXPECT_EQ(getpixel(target, 24, 24), map_.data[3][CornerColour(DirDownRight)]);
+    EXPECT_EQ(getpixel(target, 8, 24), CornerColour(DirDownLeft));
+    EXPECT_EQ(getpixel(target, 24, 24), CornerColour(DirDownRight));
 }
 
-TEST_F(SquareDrawingTest, ACornerOfAPipeOfTypeZeroKeepsItsOwnColours)
-{
-    Level level = MakeLevel();
-    // The pair from (1, 1) to (2, 2) crosses the up-right corner of (1, 2).
-    level.Square(1, 1).layers[0] = {kPipeUpLeftDownRight, 0, 0};
-    level.Square(2, 2).layers[0] = {kPipeUpLeftDownRight, 0, 0};
-    level.Square(1, 2).corners = DirectionBit(DirUpRight);
-    EXPECT_EQ(CornerCrossingSchemes(level, 1, 2), (std::array<ColourScheme, 4>{}));
-    BITMAP* target = Target(kMask);
-    DrawSquareStatic(target, art_, level, 1, 2, 0, 0);
-    EXPECT_EQ(getpixel(target, 24, 8), CornerColour(DirUpRight));
-}
+INSTANTIATE_TEST_SUITE_P(Pipes, CornerOverlayColours,
+                         testing::Values(CornerColourCase{"steel", 0, 0}, CornerColourCase{"coloured", 2, 2},
+                                         CornerColourCase{"twoColours", 2, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ObstacleCase {
     ObstacleCode code;
