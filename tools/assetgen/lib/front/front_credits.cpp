@@ -1,0 +1,227 @@
+#include "tools/assetgen/lib/front/front_credits.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+#include "tools/assetgen/lib/front/front_layout.h"
+#include "tools/assetgen/lib/front/front_superfowl.h"
+#include "tools/assetgen/lib/value_noise.h"
+
+namespace assetgen {
+
+namespace {
+
+constexpr std::uint32_t kSeed = 0xC4ED;
+
+std::string centred(const std::string& text)
+{
+    if (text.size() > kCreditsLineLength) throw std::logic_error("credits line too long: " + text);
+    const std::size_t left = (kCreditsLineLength - text.size()) / 2;
+    return std::string(left, ' ') + text + std::string(kCreditsLineLength - left - text.size(), ' ');
+}
+
+// Lines given whole (exactly 34 characters) keep their own spacing.
+const char* const kLines[] = {
+    "",
+    "##################################",
+    "#                                #",
+    "#        C  O  O  P  L  A        #",
+    "#                                #",
+    "##################################",
+    "",
+    "A puzzle game of chickens, ducks,",
+    "eggs and a great many pipes",
+    "",
+    "Made by",
+    "the Coopla developers",
+    "",
+    "",
+    "",
+    "  Coopla version %%%%%%%          ",
+    "",
+    "This is the",
+    "        %%%%%%%%%%%%%             ",
+    "",
+    "",
+    "Roll the wheel to hurry me,",
+    "hold the middle button to calm me,",
+    "click or press Space to leave.",
+    "",
+    "",
+    "",
+    "- - - WHO DID WHAT - - -",
+    "",
+    "Game design and programming",
+    "the Coopla developers",
+    "",
+    "Pictures, drawn in code",
+    "the Coopla developers",
+    "",
+    "Sound effects and music,",
+    "synthesised and composed",
+    "the Coopla developers",
+    "",
+    "Levels",
+    "the Coopla developers",
+    "",
+    "",
+    "",
+    "- - - BUILT ON FREE PARTS - - -",
+    "",
+    "Allegro 4 game library",
+    "by Shawn Hargreaves and friends",
+    "Licence: giftware",
+    "",
+    "DejaVu fonts",
+    "Licence: Bitstream Vera licence,",
+    "DejaVu changes in public domain",
+    "",
+    "freepats instrument patches",
+    "Licence: GNU GPL version 2 or",
+    "later, with the exception for",
+    "compositions that use them",
+    "",
+    "FreeType font rasteriser",
+    "Licence: FreeType Licence (FTL)",
+    "",
+    "libpng picture writer",
+    "Licence: libpng licence",
+    "",
+    "zlib compression",
+    "Licence: zlib licence",
+    "",
+    "GoogleTest, for the tests",
+    "Licence: BSD 3-clause",
+    "",
+    "Built with GCC and CMake",
+    "on Debian GNU/Linux",
+    "",
+    "",
+    "",
+    "Thank you for playing!",
+    "",
+    "Keep the eggs rolling...",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+};
+
+}  // namespace
+
+std::string creditsText()
+{
+    std::string text;
+    for (const char* line : kLines) {
+        const std::string s = line;
+        text += s.size() == kCreditsLineLength ? s : centred(s);
+    }
+    // The version fields must sit where the game writes them.
+    if (text.compare(kVersionOffset, kVersionLength, std::string(kVersionLength, '%')) != 0 ||
+        text.compare(kBuildOffset, kBuildLength, std::string(kBuildLength, '%')) != 0)
+        throw std::logic_error("the credits' version fields have moved");
+    return text;
+}
+
+Canvas drawCreditsBackground()
+{
+    Canvas c(kScreenWidth, kScreenHeight);
+    // Night: black at the top to a deep blue at the horizon.
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            c.put(x, y, Material::Night, 0.95 * std::pow(y / 480.0, 1.3));
+        }
+    // Stars, a few of them bright.
+    for (int i = 0; i < 260; ++i) {
+        const int x = static_cast<int>(hashUnit(i, 1, kSeed) * c.width());
+        const int y = static_cast<int>(std::pow(hashUnit(i, 2, kSeed), 1.3) * 400);
+        const double b = hashUnit(i, 3, kSeed);
+        c.put(x, y, Material::Neutral, 0.25 + 0.35 * b);
+        if (b > 0.93) {
+            for (auto [dx, dy] : {std::array<int, 2>{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) c.put(x + dx, y + dy, Material::Neutral, 0.35);
+        }
+    }
+    // The moon, low on the right.
+    fillEllipse(c, 548, 330, 26, 26, 0, Material::Straw, lit(0.45, 0.3));
+    // The farm asleep on the hill: a black outline against the sky.
+    for (int x = 0; x < c.width(); ++x) {
+        const double top = 430 + 10 * valueNoise1(x / 80.0, kSeed + 4) + 4 * valueNoise1(x / 23.0, kSeed + 5);
+        for (int y = static_cast<int>(top); y < c.height(); ++y) c.put(x, y, Material::Night, 0.0);
+    }
+    fillRect(c, 430, 396, 500, 440, Material::Night, flat(0.0));
+    fillPolygon(c, {{424, 398}, {440, 376}, {465, 364}, {490, 376}, {506, 398}}, Material::Night, flat(0.0));
+    fillRect(c, 508, 372, 522, 440, Material::Night, flat(0.0));
+    fillEllipse(c, 515, 372, 7.5, 7, 0, Material::Night, flat(0.0));
+    fillRect(c, 460, 378, 470, 388, Material::Gold, flat(0.55));  // a lit loft window
+    fillRect(c, 120, 414, 160, 440, Material::Night, flat(0.0));
+    fillPolygon(c, {{114, 416}, {140, 398}, {166, 416}}, Material::Night, flat(0.0));
+    fillRect(c, 136, 422, 144, 430, Material::Gold, flat(0.5));
+    // A border of golden eggs down both sides; only a full redraw paints these columns.
+    for (int side = 0; side < 2; ++side) {
+        const int x0 = side == 0 ? 0 : kScreenWidth - 16;
+        for (int y = 0; y < c.height(); ++y)
+            for (int x = x0; x < x0 + 16; ++x) c.put(x, y, Material::Purple, 0.12 + 0.1 * (x - x0 == 0 || x - x0 == 15));
+        for (int y = 10; y < c.height(); y += 20)
+            fillEllipse(c, x0 + 7.5, y, 4.5, 6, 0, Material::Gold, lit(0.6, 0.5));
+    }
+    return c;
+}
+
+Canvas drawFinishedPicture(const FontFiles& fonts)
+{
+    const int w = kFinishedMaxWidth, h = 200;
+    Canvas c(w, h);
+    // The two heroes face each other over a trophy.
+    const Canvas duck = drawSuperduck();
+    const Canvas chicken = drawSuperchicken();
+    drawOver(c, duck, 24, h - duck.height());
+    drawOver(c, chicken, w - chicken.width() - 10, h - chicken.height());
+    // Trophy: cup, handles, stem and base.
+    const double tx = w / 2.0 - 6;
+    Canvas cup(w, h);
+    strokeCurve(cup, tx - 30, 112, tx - 50, 120, tx - 28, 140, 3, Material::Gold, flat(0.55));
+    strokeCurve(cup, tx + 30, 112, tx + 50, 120, tx + 28, 140, 3, Material::Gold, flat(0.45));
+    fillPolygon(cup, {{tx - 34, 104}, {tx + 34, 104}, {tx + 26, 140}, {tx + 10, 156}, {tx - 10, 156}, {tx - 26, 140}},
+                Material::Gold, [&](const ShapePoint& p) { return 0.8 - 0.5 * (p.x - tx + 20) / 60 - 0.15 * p.ny; });
+    fillEllipse(cup, tx, 104, 34, 6, 0, Material::Gold, [](const ShapePoint& p) { return 0.35 + 0.3 * p.ny; });
+    fillRect(cup, static_cast<int>(tx) - 5, 156, static_cast<int>(tx) + 5, 172, Material::Gold,
+             [&](const ShapePoint& p) { return 0.7 - 0.4 * (p.x - tx + 5) / 10; });
+    fillRect(cup, static_cast<int>(tx) - 26, 172, static_cast<int>(tx) + 26, 186, Material::Chestnut,
+             [&](const ShapePoint& p) { return 0.5 - 0.3 * (p.x - tx + 26) / 52 - 0.1 * p.ny; });
+    fillRect(cup, static_cast<int>(tx) - 31, 186, static_cast<int>(tx) + 31, 197, Material::Chestnut,
+             [&](const ShapePoint& p) { return 0.42 - 0.3 * (p.x - tx + 31) / 62; });
+    // A star on the cup.
+    std::vector<std::array<double, 2>> star;
+    for (int i = 0; i < 10; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 6.0 : 14.0;
+        star.push_back({tx + r * std::cos(a), 128 + r * std::sin(a)});
+    }
+    fillPolygon(cup, star, Material::Gold, flat(0.98));
+    addOutline(cup);
+    drawOver(c, cup, 0, 0);
+    // WELL DONE! in the ink that cycles through the palette.
+    const TextMask title = renderTextToFit(fonts.bold, 96, "WELL DONE!", w - 20, 84);
+    LetterStyle style;
+    style.face = Material::Ink;
+    style.outline = 2;
+    style.outlineMaterial = Material::Neutral;
+    style.outlineTone = 0.0;
+    style.shadowX = 5;
+    style.shadowY = 5;
+    style.shadowMaterial = Material::Sky;
+    style.shadowTone = 0.25;
+    paintLettering(c, title, (w - title.width) / 2, 6, style);
+    return c;
+}
+
+}  // namespace assetgen
