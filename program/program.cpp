@@ -92,6 +92,8 @@ ResultCode RunProgram(std::optional<std::string> groupPath, std::optional<std::s
     PendingTicks.store(0);
     TenthTicks.store(0);
     ResetFrameState();
+    StartArguments start = TakeStartArguments();
+    SetCommandLineGroup(std::move(start.groupPath), std::move(start.password));
     const ResultCode result = RunTitleScreen();
     StopMusic();
     return result < 0 ? result : RESULT_OK;

@@ -5,3 +5,5 @@
 
 ResultCode InitConstructionSet();
 void ShutdownConstructionSet();
+// Runs the construction set from the title screen.
+ResultCode RunConstructionSet();
