@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/assetgen/lib/allegro_session.h"
+#include "tools/assetgen/lib/cset/cset_commands.h"
 #include "tools/assetgen/lib/sound/audio_commands.h"
 #include "tools/assetgen/lib/datafile_writer.h"
 #include "tools/assetgen/lib/docs_pictures.h"
@@ -68,6 +69,7 @@ int run(const Arguments& a)
         return status;
     if (const int status = assetgen::runGameCommand(a.positional, a.options, a.unpacked); status >= 0) return status;
     if (const int status = assetgen::runIconCommand(a.positional, a.options); status >= 0) return status;
+    if (const int status = assetgen::runCsetCommand(a.positional, a.options, a.unpacked); status >= 0) return status;
     if (a.positional.size() == 3 && a.positional[0] == "datafile" && a.positional[1] == "cpglobal") {
         const assetgen::GlobalSources sources{option(a, "--assets"), option(a, "--main-font")};
         assetgen::AllegroSession allegro;
@@ -97,6 +99,7 @@ int run(const Arguments& a)
     std::fputs(assetgen::kIconUsage, stderr);
     std::fputs(assetgen::kFrontUsage, stderr);
     std::fputs(assetgen::kGameUsage, stderr);
+    std::fputs(assetgen::kCsetUsage, stderr);
     return 2;
 }
 
