@@ -25,9 +25,8 @@ out=$(cd / && timeout 30 "$deep/coopla" 2>&1); status=$?
 check "runs on the defaults and exits 0 (status $status)" '[ $status -eq 0 ]'
 check "says goodbye" '[[ "$out" == *"You'"'"'ve just left Coopla"$'"'"'\n'"'"'"Bye bye..."* ]]'
 
-out=$(timeout 30 "$deep/coopla" "$work/no-such-group.pmg" secret 2>&1); status=$?
-check "a missing group file is reported and the program runs on" \
-  '[ $status -eq 0 ] && [[ "$out" == *"Level group file does not exist!"* ]] && [[ "$out" == *"no-such-group.pmg"* ]]'
+# A missing group file is reported in a message box that waits for the
+# player: gui.real_message_boxes (tests/screens/gui) answers it.
 
 mv "$deep/datfiles/cpglobal.dat" "$deep/datfiles/cpglobal.moved"
 out=$(timeout 30 "$deep/coopla" 2>&1); status=$?
