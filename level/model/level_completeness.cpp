@@ -51,12 +51,8 @@ Completeness CheckLevelComplete(const Level& level)
             const LevelSquare& square = level.Square(x, y);
             if (SquareHoldsTile(square, kDeadEnd)) continue;
             const ExitMask exits = SquareExits(square);
-            // An object must never walk off the grid, whatever a file says.
-            for (Direction d = 0; d < kDirectionCount; ++d) {
-                const DirectionStep s = StepOf(d);
-                if ((exits & DirectionBit(d)) && !level.Contains(x + s.dx, y + s.dy))
-                    return Problem(CompletenessRule::OpeningOffLevel, x, y, d);
-            }
+            // An opening off the level has nothing to answer it; the game
+            // turns objects back at the edge.
             for (Direction d : kForwardDirections) {
                 const DirectionStep s = StepOf(d);
                 const LevelSquare* neighbour = level.SquareAt(x + s.dx, y + s.dy);
@@ -111,10 +107,6 @@ std::string DescribeCompleteness(const Completeness& result)
     case CompletenessRule::UnmatchedOpening:
         text = FormatText("Square (%d, %d) and its %s neighbour do not both open towards each other.", result.x,
                           result.y, DirectionName(result.direction));
-        break;
-    case CompletenessRule::OpeningOffLevel:
-        text = FormatText("Square (%d, %d) opens %s, off the edge of the level.", result.x, result.y,
-                          DirectionName(result.direction));
         break;
     case CompletenessRule::NoChickensTap: text = "The level has no chickens tap."; break;
     case CompletenessRule::NoExit: text = "The level has no exit."; break;

@@ -10,7 +10,6 @@ struct LevelGroup;
 enum class CompletenessRule {
     Complete,
     UnmatchedOpening,  // (x, y) opens towards direction but its neighbour does not answer, or the reverse
-    OpeningOffLevel,   // (x, y) opens towards the outside of the level
     NoChickensTap,
     NoExit,
     LoneSpacewarp,     // spacewarp set `spacewarpSet` has exactly one spacewarp, at (x, y)

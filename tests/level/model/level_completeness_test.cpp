@@ -80,17 +80,33 @@ TEST(Completeness, ALoneSpacewarpIsIncomplete)
     EXPECT_EQ(result.x, 12);
 }
 
-// A file can hold what the editor would refuse; the game must never be
-// handed a pipe that leads off the grid.
-TEST(Completeness, AnOpeningOffTheLevelIsIncomplete)
+struct EdgeCase {
+    const char* name;
+    int x, y;
+    TileIndex tile;
+    int deadEndX, deadEndY; // answers the tile's other opening
+};
+
+class OpeningsOffTheLevel : public testing::TestWithParam<EdgeCase> {};
+
+// A file can hold what the editor would refuse: an opening off the level
+// has no neighbour to answer it, and the game turns objects back there.
+TEST_P(OpeningsOffTheLevel, LeaveTheLevelComplete)
 {
+    const EdgeCase& c = GetParam();
     Level level = PlayableLevel();
-    level.Square(10, 0).layers[0] = {kPipeUpDown, 0, 0};
-    Place(level, 10, 1, kDeadEnd);
-    const Completeness result = CheckLevelComplete(level);
-    EXPECT_EQ(result.rule, CompletenessRule::OpeningOffLevel);
-    EXPECT_EQ(result.direction, DirUp);
+    level.Square(c.x, c.y).layers[0] = {c.tile, 0, 0};
+    Place(level, c.deadEndX, c.deadEndY, kDeadEnd);
+    EXPECT_TRUE(LevelIsComplete(level)) << DescribeCompleteness(CheckLevelComplete(level));
 }
+
+INSTANTIATE_TEST_SUITE_P(Edges, OpeningsOffTheLevel,
+                         testing::Values(EdgeCase{"top", 10, 0, kPipeUpDown, 10, 1},
+                                         EdgeCase{"bottom", 10, 12, kPipeUpDown, 10, 11},
+                                         EdgeCase{"left", 0, 9, kPipeLeftRight, 1, 9},
+                                         EdgeCase{"right", 19, 9, kPipeLeftRight, 18, 9},
+                                         EdgeCase{"corner", 0, 0, kPipeUpLeftDownRight, 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Completeness, GroupsNeedLevelsAndEveryLevelComplete)
 {

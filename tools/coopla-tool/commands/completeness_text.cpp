@@ -8,7 +8,6 @@ const char* RuleName(CompletenessRule rule)
     switch (rule) {
     case CompletenessRule::Complete: return "complete";
     case CompletenessRule::UnmatchedOpening: return "unmatched-opening";
-    case CompletenessRule::OpeningOffLevel: return "opening-off-level";
     case CompletenessRule::NoChickensTap: return "no-chickens-tap";
     case CompletenessRule::NoExit: return "no-exit";
     case CompletenessRule::LoneSpacewarp: return "lone-spacewarp";
