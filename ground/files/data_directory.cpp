@@ -1,5 +1,6 @@
 #include "ground/files/data_directory.h"
 
+#include <algorithm>
 #include <allegro.h>
 #include <filesystem>
 #include <system_error>
@@ -30,10 +31,17 @@ std::string InstalledDataDirectory() { return COOPLA_DATA_DIR; }
 
 std::vector<std::string> DataDirectoryCandidates(const std::string& executableDirectory)
 {
-    std::vector<std::string> candidates{executableDirectory};
+    std::vector<std::string> candidates;
+    const auto add = [&](const std::string& directory) {
+        if (std::find(candidates.begin(), candidates.end(), directory) == candidates.end())
+            candidates.push_back(directory);
+    };
+    add(executableDirectory);
     if (!executableDirectory.empty())
-        candidates.push_back((fs::path(executableDirectory) / COOPLA_DATA_DIR_FROM_GAME_DIR).lexically_normal().string());
-    candidates.push_back(InstalledDataDirectory());
+        add((fs::path(executableDirectory) / COOPLA_DATA_DIR_FROM_GAME_DIR).lexically_normal().string());
+    // Installed where it was configured to be, the game reaches the same
+    // directory both ways: it is named once.
+    add(InstalledDataDirectory());
     return candidates;
 }
 

@@ -70,6 +70,13 @@ TEST(DataDirectoryTest, TheExecutablesDirectoryComesFirstAndTheConfiguredOneLast
     for (const std::string& candidate : candidates) EXPECT_TRUE(fs::path(candidate).is_absolute()) << candidate;
 }
 
+TEST(DataDirectoryTest, NoDirectoryIsNamedTwice)
+{
+    const std::vector<std::string> candidates = DataDirectoryCandidates(InstalledDataDirectory());
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+        for (std::size_t j = i + 1; j < candidates.size(); ++j) EXPECT_NE(candidates[i], candidates[j]);
+}
+
 TEST(DataDirectoryTest, TheTestProgramsOwnDirectoryIsFound)
 {
     EXPECT_EQ(fs::path(ExecutableDirectory()), fs::canonical("/proc/self/exe").parent_path());
