@@ -10,6 +10,16 @@ namespace {
 
 class Fights : public EggTest {};
 
+// The sideways speeds of the flying bodies of one side's knocked-away fowl, slowest first.
+std::vector<Fixed> FlyingBodiesVx(const GameState& game, CounterSide side)
+{
+    std::vector<Fixed> vx;
+    for (const EffectSprite& e : game.effects.slots)
+        if (e.inUse() && e.kind == kEffectChickenFlying + side) vx.push_back(e.vx);
+    std::sort(vx.begin(), vx.end());
+    return vx;
+}
+
 struct PairCase {
     const char* name;
     ObjectKind mover;
@@ -80,10 +90,9 @@ TEST_F(Fights, ASuperchickenKnocksADuckAwayAndWalksOnAfterItsPunch)
     EXPECT_FALSE(d.get());
     EXPECT_EQ(Circulating(*game, kDuck), 0u);
     EXPECT_EQ(game->effects.count, 2u) << "flying body and feathers";
-    bool flyingLeft = false;
-    for (const EffectSprite& e : game->effects.slots)
-        if (e.inUse() && e.kind == kEffectChickenFlying + DuckSide) flyingLeft = e.vx < 0;
-    EXPECT_TRUE(flyingLeft) << "the duck stood left of the superchicken";
+    const std::vector<Fixed> vx = FlyingBodiesVx(*game, DuckSide);
+    ASSERT_EQ(vx.size(), 1u);
+    EXPECT_LT(vx[0], 0) << "the duck stood left of the superchicken";
     Tick(*game, static_cast<int>(settings::timefightsuperfowl - settings::timedefeatsuperfowl) - 1);
     EXPECT_EQ(superchicken->activity, Punching);
     Tick(*game);
@@ -106,10 +115,7 @@ TEST_F(Fights, AKnockedDuckFliesAwayFromItsPuncherEvenWhenThePuncherHasTakenOnAn
     ASSERT_EQ(right->activity, Punched);
     ASSERT_EQ(superchicken->opponent, right);
     Tick(*game, static_cast<int>(settings::timedefeatsuperfowl) + 1);
-    std::vector<Fixed> vx;
-    for (const EffectSprite& e : game->effects.slots)
-        if (e.inUse() && e.kind == kEffectChickenFlying + DuckSide) vx.push_back(e.vx);
-    std::sort(vx.begin(), vx.end());
+    const std::vector<Fixed> vx = FlyingBodiesVx(*game, DuckSide);
     ASSERT_EQ(vx.size(), 2u);
     EXPECT_LT(vx[0], 0) << "the first duck flies left, away from the superchicken";
     EXPECT_GT(vx[1], 0) << "the second flies right";
@@ -129,12 +135,12 @@ TEST_F(Fights, TwoSuperfowlKnockEachOtherAway)
     EXPECT_FALSE(b.get());
     EXPECT_EQ(objectsInCirculation(game->counters), 0u);
     // Knocked away from each other: the flying bodies go opposite ways.
-    Fixed vx[2] = {0, 0};
-    for (const EffectSprite& e : game->effects.slots)
-        if (e.inUse() && (e.kind == kEffectChickenFlying || e.kind == kEffectChickenFlying + 1))
-            vx[e.kind - kEffectChickenFlying] = e.vx;
-    EXPECT_GT(vx[ChickenSide], 0) << "the superchicken stood to the right";
-    EXPECT_LT(vx[DuckSide], 0);
+    const std::vector<Fixed> chicken = FlyingBodiesVx(*game, ChickenSide);
+    const std::vector<Fixed> duck = FlyingBodiesVx(*game, DuckSide);
+    ASSERT_EQ(chicken.size(), 1u);
+    ASSERT_EQ(duck.size(), 1u);
+    EXPECT_GT(chicken[0], 0) << "the superchicken stood to the right";
+    EXPECT_LT(duck[0], 0);
 }
 
 TEST_F(Fights, FowlInDifferentLayersOfACrossingDoNotFight)
