@@ -58,6 +58,7 @@ ResultCode SetScreenMode(int& multiplier)
     if (!UsableColourDepth(depth)) return ScreenModeFailure(multiplier, depth, depthFromSetting);
     const bool pageFlipWanted = settings::pageflip && !settings::doublebuffer;
     const ScreenRequest request = ChooseScreenRequest(settings::iswindowed, multiplier, depth, pageFlipWanted);
+    if (!ScreenRequestFits(request)) return ScreenModeFailure(multiplier, depth, depthFromSetting);
 
     set_color_depth(request.depth);
     if (set_gfx_mode(request.card, request.width, request.height, 0, request.virtualHeight) == 0) return RESULT_OK;

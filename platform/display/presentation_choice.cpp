@@ -47,6 +47,16 @@ ScreenRequest ChooseScreenRequest(int isWindowed, int multiplier, int depth, boo
     return request;
 }
 
+bool ScreenRequestFits(const ScreenRequest& request)
+{
+    constexpr long long kLargestSide = 32767;
+    const long long width = request.width;
+    const long long height = std::max(request.height, request.virtualHeight);
+    const long long bytesPerPixel = (request.depth + 7) / 8;
+    return width > 0 && height > 0 && width <= kLargestSide && height <= kLargestSide &&
+           width * height * bytesPerPixel <= 0x7FFFFFFF;
+}
+
 PresentationChoice ChoosePresentation(bool doubleBufferSetting, bool pageFlipSetting, bool windowedDriver,
                                       int multiplier, int screenDepth)
 {

@@ -36,6 +36,12 @@ ResultCode ScreenModeFailure(int multiplier, int depth, bool depthFromSetting);
 
 ScreenRequest ChooseScreenRequest(int isWindowed, int multiplier, int depth, bool pageFlipWanted);
 
+// Whether the library can be asked for the mode at all: no side beyond what
+// X11 allows (32767), and the pages' bytes countable in an int, as the
+// library counts them. A window of 100 times 640x480 is not: the library
+// would ask for a negative amount of memory.
+bool ScreenRequestFits(const ScreenRequest& request);
+
 struct PresentationChoice {
     bool doubleBuffer;
     bool pageFlip;

@@ -18,6 +18,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
 cp -r "$game_dir"/. "$work/game"
 # The player's own settings would win over the game's: there are none.
 export XDG_CONFIG_HOME="$work/config" HOME="$work/home"
@@ -29,35 +30,53 @@ check() { # description, condition
   if eval "$2"; then echo "ok: $1"; else echo "FAILED: $1"; echo "--- output:"; cat "$work/out.txt"; fail=1; fi
 }
 
-# Starts the game and waits until it has a window (it started) or has ended.
-# Sets started (yes/no) and status (of an ended run). A window is closed by ending the program:
-# what counts is that it came up.
+# What a started process must not keep: the test's own descriptors above 2
+# (a build lock that the test was run under, say).
+close_inherited() {
+  local fd
+  for fd in /proc/$BASHPID/fd/*; do
+    fd=${fd##*/}
+    [ "$fd" -gt 2 ] && eval "exec $fd>&-"
+  done
+}
+game_windows() { xwininfo -root -tree 2>/dev/null | awk '/"Coopla/ {print $1}' | sort; }
+
+# Starts the game and waits until it has a window of its own (it started) or
+# has ended. Sets started (yes/no) and status (of an ended run). A window is
+# closed by ending the program: what counts is that it came up. A watchdog
+# ends the game a minute on even when the test itself is killed.
 start_game() {
   rm -f "$work/out.txt"
-  "$work/game/coopla" >"$work/out.txt" 2>&1 &
+  local before
+  before=$(game_windows)
+  ( close_inherited; exec "$work/game/coopla" ) >"$work/out.txt" 2>&1 &
   pid=$!
+  ( close_inherited; sleep 60; kill -KILL "$pid" ) >/dev/null 2>&1 &
+  local watchdog=$!
   started=no
   status=""
   for _ in $(seq 300); do
     if ! kill -0 "$pid" 2>/dev/null; then
       wait "$pid"
       status=$?
-      pid=""
-      return
+      break
     fi
-    if xwininfo -root -tree 2>/dev/null | grep -q '"Coopla'; then
+    if [ -n "$(comm -13 <(echo "$before") <(game_windows))" ]; then
       started=yes
       kill -KILL "$pid" 2>/dev/null
       wait "$pid" 2>/dev/null
-      pid=""
-      return
+      break
     fi
     sleep 0.1
   done
-  status=hang
-  kill -KILL "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
+  if [ "$started" = no ] && [ -z "$status" ]; then
+    status=hang
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  fi
   pid=""
+  kill "$watchdog" 2>/dev/null
+  wait "$watchdog" 2>/dev/null
 }
 
 # Came up, or ran to its end with status 0.

@@ -69,6 +69,29 @@ INSTANTIATE_TEST_SUITE_P(Table, ScreenModeFailures,
                                          FailureCase{1, 16, false, ERR_GRAPHICS_DEPTH},
                                          FailureCase{1, 7, true, ERR_GRAPHICS}));
 
+struct FitCase {
+    int multiplier;
+    int depth;
+    bool pageFlip;
+    bool fits;
+};
+
+class ScreenRequestsThatFit : public testing::TestWithParam<FitCase> {};
+
+// Windows the library could not even allocate are never asked for.
+TEST_P(ScreenRequestsThatFit, KeepTheLibrarysArithmeticInRange)
+{
+    const FitCase c = GetParam();
+    EXPECT_EQ(ScreenRequestFits(ChooseScreenRequest(1, c.multiplier, c.depth, c.pageFlip)), c.fits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScreenRequestsThatFit,
+                         testing::Values(FitCase{1, 8, true, true}, FitCase{2, 32, true, true},
+                                         FitCase{29, 32, true, true}, FitCase{30, 32, true, false},
+                                         FitCase{41, 32, false, true}, FitCase{42, 32, false, false},
+                                         FitCase{51, 8, false, true}, FitCase{52, 8, false, false},
+                                         FitCase{100, 8, false, false}, FitCase{kMaxWindowMultiplier, 8, true, false}));
+
 TEST(ColourDepth, OnlyTheLibrarysDepthsAreUsable)
 {
     for (int depth : {8, 15, 16, 24, 32}) EXPECT_TRUE(UsableColourDepth(depth)) << depth;
