@@ -7,7 +7,7 @@ list=$1
 [ -f "$list" ] || { echo "Nothing to uninstall: $list does not exist (run 'make install' first)."; exit 1; }
 
 directories=()
-while IFS= read -r file; do
+while IFS= read -r file || [ -n "$file" ]; do # the last line may lack its newline
   [ -n "$file" ] || continue
   if [ -e "$file" ] || [ -L "$file" ]; then
     rm -f -- "$file"
