@@ -179,23 +179,31 @@ void guiListDraw(GuiComponentList* list)
     });
 }
 
-void guiListRemoveTooltips(GuiComponentList* list)
+namespace {
+// Members' tooltips, and those of the controls in windows among them (a panel
+// that is a window shows its buttons' tooltips too).
+template <typename Step> void ForEachWithTooltip(GuiComponentList* list, Step&& step)
 {
-    guiListForEach(list, [](GuiComponent* member) {
-        guiRemoveTooltip(member);
+    guiListForEach(list, [&](GuiComponent* member) {
+        if (GuiWindow* window = guiAsWindow(member); window && window->children)
+            ForEachWithTooltip(window->children, step);
+        step(member);
         return true;
     });
 }
 
-namespace {
 template <typename Step> void ForEachTooltip(GuiComponentList* list, Step&& step)
 {
-    guiListForEach(list, [&](GuiComponent* member) {
+    ForEachWithTooltip(list, [&](GuiComponent* member) {
         if (member->tooltipWindow) step(member->tooltipWindow);
-        return true;
     });
 }
 } // namespace
+
+void guiListRemoveTooltips(GuiComponentList* list)
+{
+    ForEachWithTooltip(list, [](GuiComponent* member) { guiRemoveTooltip(member); });
+}
 
 void guiListSaveTooltipBackgrounds(GuiComponentList* list)
 {

@@ -54,7 +54,8 @@ ResultCode guiListDispatchInput(GuiComponentList* list, GuiComponent** activated
                                 int elapsedTicks);
 void guiListDraw(GuiComponentList* list);
 
-// Tooltips over a list (members' own, not nested ones).
+// Tooltips over a list: its members' and those of the controls in windows
+// among them.
 void guiListRemoveTooltips(GuiComponentList* list);
 void guiListSaveTooltipBackgrounds(GuiComponentList* list);
 void guiListDrawTooltips(GuiComponentList* list);

@@ -7,17 +7,22 @@ namespace {
 
 int Width(FONT* font, const std::string& text) { return text.empty() ? 0 : text_length(font, text.c_str()); }
 
-// Splits a word too wide for a line where it overflows (at least one
-// character per line, so a line narrower than a character still ends).
+// Splits a word too wide for a line where it overflows, between characters
+// (at least one per line, so a line narrower than a character still ends).
 void BreakLongWord(FONT* font, const std::string& word, int width, std::vector<GuiWrappedLine>& lines,
                    std::string& line)
 {
     std::string piece;
-    for (char c : word) {
-        std::string longer = piece + c;
+    for (std::size_t at = 0; at < word.size();) {
+        // One whole UTF-8 character: a lead byte and its continuation bytes.
+        std::size_t end = at + 1;
+        while (end < word.size() && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80) ++end;
+        const std::string character = word.substr(at, end - at);
+        at = end;
+        std::string longer = piece + character;
         if (!piece.empty() && Width(font, longer) > width) {
             lines.push_back({piece, false});
-            piece = std::string(1, c);
+            piece = character;
         } else {
             piece = std::move(longer);
         }

@@ -67,7 +67,7 @@ void PrintInstead(const char* title, const char* text)
     PrintToStdout(std::string(title ? title : "") + "\n" + (text ? text : "") + "\n");
 }
 
-std::string Format(const char* format, va_list arguments)
+__attribute__((format(printf, 1, 0))) std::string Format(const char* format, va_list arguments)
 {
     char text[kTextBufferSize];
     std::vsnprintf(text, sizeof text, format, arguments);
@@ -129,8 +129,9 @@ int guiAskYesNoCancel(GuiInstance* instance, const char* title, int flags, const
 }
 
 namespace {
-bool AskTwo(GuiInstance* instance, const char* first, const char* second, const char* title, int flags,
-            const char* format, va_list arguments)
+__attribute__((format(printf, 6, 0))) bool AskTwo(GuiInstance* instance, const char* first, const char* second,
+                                                  const char* title, int flags, const char* format,
+                                                  va_list arguments)
 {
     const std::string text = Format(format, arguments);
     const char* captions[] = {first, second};

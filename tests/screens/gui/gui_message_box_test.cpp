@@ -179,6 +179,21 @@ TEST_F(MessageBoxTest, AWordWiderThanTheLineBreaksWhereItOverflows)
     EXPECT_TRUE(wrapped.lines.back().endsParagraph);
 }
 
+TEST_F(MessageBoxTest, ALongWordBreaksBetweenCharactersNotInsideThem)
+{
+    std::string word;
+    for (int i = 0; i < 150; ++i) word += "\xC3\xA9"; // é
+    const GuiWrappedText wrapped = guiWrapText(font, word, 100);
+    ASSERT_GE(wrapped.lines.size(), 2u);
+    std::string joined;
+    for (const GuiWrappedLine& line : wrapped.lines) {
+        ASSERT_FALSE(line.text.empty());
+        EXPECT_NE(static_cast<unsigned char>(line.text[0]) & 0xC0, 0x80) << "a line starts inside a character";
+        joined += line.text;
+    }
+    EXPECT_EQ(joined, word);
+}
+
 TEST_F(MessageBoxTest, LineBreaksInTheTextEndParagraphs)
 {
     const GuiWrappedText wrapped = guiWrapText(font, "one\ntwo\r\nthree", 600);

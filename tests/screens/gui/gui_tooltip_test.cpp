@@ -99,6 +99,32 @@ TEST_F(TooltipTest, TheTextIsCopied)
     EXPECT_EQ(button->tooltipText, "Level two");
 }
 
+TEST_F(TooltipTest, AControlInAWindowOfTheScreenShowsItsTooltipOverTheScreen)
+{
+    GuiComponentList panel;
+    guiListInit(&panel, instance);
+    GuiButton* button = nullptr;
+    ASSERT_EQ(guiCreateImageButton(&button, instance, Rect{10, 10, 40, 20}, 1, kGuiPushButton, LogClick, 0, nullptr,
+                                   true, 36, 16, "Faster"),
+              RESULT_OK);
+    guiListAppend(&panel, button);
+    GuiWindow* window = nullptr;
+    ASSERT_EQ(guiCreatePlainWindow(&window, &panel, instance, 200, 200, 100, 60, 0), RESULT_OK);
+    guiListAppend(&list, window);
+    guiHostEnter(&list);
+    PointTo(215, 215);
+    Pass(10);
+    ASSERT_GT(PassesUntilShown(button), 0);
+    const Rect r = guiWindowRect(button->tooltipWindow);
+    clear_to_color(DrawTarget, kBackground); // the screen draws itself again
+    Draw(true);
+    EXPECT_EQ(Pixel(r.x, r.y), TestColours().tooltipborder) << "drawn over the screen";
+    guiHostLeave(&list);
+    EXPECT_EQ(button->tooltipWindow, nullptr);
+    guiListDestroy(&list);
+    guiListDestroy(&panel);
+}
+
 struct CornerCase {
     const char* name;
     int x, y;
