@@ -21,6 +21,8 @@ cleanup() {
 }
 trap cleanup EXIT
 mkdir -p "$shots"
+# Pictures of an earlier run must not stand in for missing ones.
+rm -f "$shots"/oopsie.png "$shots"/after-oopsie.png "$shots"/gallery.png "$shots"/confirm-quit.png
 cp -r "$game_dir"/. "$work"/
 cat > "$work/coopla.ini" <<'INI'
 [DISPLAY]
@@ -85,8 +87,8 @@ if [ -n "$id" ]; then
   sleep 2
   if kill -0 "$pid" 2>/dev/null; then
     shot "$id" after-oopsie.png
-    check "Enter closed the box (centre pixel $(centre_colour after-oopsie.png))" \
-      '[ "$(centre_colour after-oopsie.png)" != "$box" ]'
+    after=$(centre_colour after-oopsie.png)
+    check "Enter closed the box (centre pixel $after)" '[ -n "$after" ] && [ "$after" != "$box" ]'
   fi
 fi
 wait_exit 3; status=$?
@@ -104,7 +106,9 @@ if [ -n "$id" ]; then
   press "$id" Escape
   sleep 1
   shot "$id" confirm-quit.png
-  check "a box stands over the gallery" '[ "$(centre_colour confirm-quit.png)" != "$(centre_colour gallery.png)" ]'
+  before=$(centre_colour gallery.png)
+  after=$(centre_colour confirm-quit.png)
+  check "a box stands over the gallery ($before, then $after)" '[ -n "$before" ] && [ -n "$after" ] && [ "$before" != "$after" ]'
   check "the program waits for the answer" 'kill -0 "$pid" 2>/dev/null'
   press "$id" Return
 fi
