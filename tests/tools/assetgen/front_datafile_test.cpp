@@ -80,7 +80,9 @@ TEST_F(FrontDatafile, ButtonStripsHoldThreeLooksAndFitTheirBoards)
         EXPECT_EQ(strip->h % 3, 0) << spec.name;
         EXPECT_EQ(strip->h / 3, spec.lookHeight) << spec.name;
         EXPECT_EQ(strip->w, spec.width) << spec.name;
-        EXPECT_GE(spec.lookHeight, 20) << spec.name;
+        EXPECT_GE(spec.plaqueHeight, 20) << spec.name;
+        EXPECT_GE(spec.plaqueTop, 0) << spec.name;
+        EXPECT_LE(spec.plaqueTop + spec.plaqueHeight, spec.lookHeight) << spec.name;
         // The looks differ: hover and pressed are not the normal look again.
         int differentHover = 0, differentPressed = 0;
         for (int y = 0; y < spec.lookHeight; ++y)

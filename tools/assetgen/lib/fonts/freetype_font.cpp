@@ -1,7 +1,6 @@
 #include "tools/assetgen/lib/fonts/freetype_font.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
+#include "tools/assetgen/lib/fonts/freetype_face.h"
 
 #include <algorithm>
 #include <memory>
@@ -10,30 +9,10 @@
 
 namespace assetgen {
 
-namespace {
-
-struct LibraryDeleter {
-    void operator()(FT_Library lib) const { FT_Done_FreeType(lib); }
-};
-struct FaceDeleter {
-    void operator()(FT_Face face) const { FT_Done_Face(face); }
-};
-
-}  // namespace
-
 MonoFont rasteriseOutlineFont(const std::filesystem::path& fontFile, int pixelSize, std::uint32_t first,
                               std::uint32_t last)
 {
-    FT_Library rawLib = nullptr;
-    if (FT_Init_FreeType(&rawLib) != 0) throw std::runtime_error("cannot start FreeType");
-    std::unique_ptr<FT_LibraryRec_, LibraryDeleter> lib(rawLib);
-
-    FT_Face rawFace = nullptr;
-    if (FT_New_Face(lib.get(), fontFile.c_str(), 0, &rawFace) != 0)
-        throw std::runtime_error("cannot open font " + fontFile.string());
-    std::unique_ptr<FT_FaceRec_, FaceDeleter> face(rawFace);
-    if (FT_Set_Pixel_Sizes(face.get(), 0, static_cast<FT_UInt>(pixelSize)) != 0)
-        throw std::runtime_error("cannot size font " + fontFile.string());
+    const FreeTypeFace face(fontFile, pixelSize);
 
     const int ascender = static_cast<int>(face->size->metrics.ascender >> 6);
     const int descender = static_cast<int>(-(face->size->metrics.descender >> 6));

@@ -14,11 +14,10 @@ bool insideRounded(int x, int y, int w, int h, int r)
     return cx * cx + cy * cy <= r * r;
 }
 
-}  // namespace
-
-Canvas drawButtonLook(const ButtonSpec& spec, const FontFiles& fonts, ButtonLook look)
+// The painted plaque of one look, as wide as the strip and plaqueHeight high.
+Canvas drawPlaque(const ButtonSpec& spec, const FontFiles& fonts, ButtonLook look)
 {
-    const int w = spec.width, h = spec.lookHeight;
+    const int w = spec.width, h = spec.plaqueHeight;
     Canvas c(w, h);
     const bool pressed = look == ButtonLook::Pressed;
     const double lift = look == ButtonLook::Hover ? 0.12 : pressed ? -0.1 : 0.0;
@@ -62,6 +61,15 @@ Canvas drawButtonLook(const ButtonSpec& spec, const FontFiles& fonts, ButtonLook
     const int shift = pressed ? 1 : 0;
     paintLettering(c, label, (w - label.width) / 2 + shift, (h - label.height) / 2 - 1 + shift, style);
     return c;
+}
+
+}  // namespace
+
+Canvas drawButtonLook(const ButtonSpec& spec, const FontFiles& fonts, ButtonLook look)
+{
+    Canvas whole(spec.width, spec.lookHeight);
+    drawOver(whole, drawPlaque(spec, fonts, look), 0, spec.plaqueTop);
+    return whole;
 }
 
 Canvas drawButtonStrip(const ButtonSpec& spec, const FontFiles& fonts)

@@ -60,7 +60,9 @@ struct FrontLayout {
 };
 const FrontLayout& frontLayout();
 
-// One button strip: three looks of lookHeight stacked (normal, hover, pressed).
+// One button strip: three looks of lookHeight stacked (normal, hover,
+// pressed). The plaque fills plaqueHeight rows from plaqueTop of each look;
+// the rows above and below are transparent, so plaques on one board line up.
 struct ButtonSpec {
     int object;
     std::string name;   // datafile NAME
@@ -68,6 +70,8 @@ struct ButtonSpec {
     Material paint;
     int width;
     int lookHeight;
+    int plaqueTop;
+    int plaqueHeight;
 };
 const std::vector<ButtonSpec>& buttonSpecs();
 
