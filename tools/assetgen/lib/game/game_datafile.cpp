@@ -54,7 +54,8 @@ void drawPanel(BITMAP* target, DATAFILE* game, const tilepreview::PreviewKit& ki
     }
     for (const ControlPlace& place : controlPlaces()) {
         BITMAP* strip = object(game, int{kGameFirstControl} + place.control);
-        blit(strip, target, 0, 0, x0 + place.x + 2, y0 + place.y + 2 - kPanelTop, place.faceWidth, place.faceHeight);
+        masked_blit(strip, target, 0, 0, x0 + place.x + 2, y0 + place.y + 2 - kPanelTop, place.faceWidth,
+                    place.faceHeight);
     }
     // The bar at speed 60 of a level of speed 60, the speed and the clock.
     const ControlPlace& bar = controlPlaces()[kControlSpeedBar];
@@ -111,7 +112,8 @@ void writeGameDocsPicture(const std::filesystem::path& gameDatafile, const std::
     int x = kMargin;
     for (const ControlPlace& place : controlPlaces()) {
         BITMAP* strip = object(game.get(), int{kGameFirstControl} + place.control);
-        stretch_blit(strip, sheet.get(), 0, 0, strip->w, strip->h, x, stripsTop, strip->w * kScale, strip->h * kScale);
+        masked_stretch_blit(strip, sheet.get(), 0, 0, strip->w, strip->h, x, stripsTop, strip->w * kScale,
+                            strip->h * kScale);
         label(sheet.get(), kit->numbers, place.name, x, stripsTop + strip->h * kScale + 4);
         x += std::max(strip->w * kScale, text_length(kit->numbers, place.name)) + 16;
     }

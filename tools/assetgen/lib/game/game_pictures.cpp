@@ -226,12 +226,9 @@ IndexedImage drawButtonStrip(const IndexedImage& face, int width, int height)
     return strip;
 }
 
-// The bar's strip: an empty slot in every look (the game draws the bar).
-IndexedImage drawSpeedBarStrip(int width, int height)
-{
-    IndexedImage strip(width, height * 3, kBlack);
-    return strip;
-}
+// The bar's strip: transparent in every look. The game draws the bar and
+// makes the button masked, so that the toolkit's redraws leave it alone.
+IndexedImage drawSpeedBarStrip(int width, int height) { return IndexedImage(width, height * 3, 0); }
 
 }  // namespace
 
@@ -261,24 +258,6 @@ std::vector<IndexedImage> drawGamePictures(const std::filesystem::path& assetsDi
                                    std::to_string(pictures[i].height) + ", should be " +
                                    std::to_string(layout[i].width) + "x" + std::to_string(layout[i].height));
     return pictures;
-}
-
-IndexedImage composePanel(const std::vector<IndexedImage>& pictures)
-{
-    IndexedImage panel = pictures[kGamePanel];
-    overlay(panel, pictures[kGamePanelPicture], kPanelPictureX, kPanelPictureY - kPanelTop);
-    for (const CounterPlace& place : counterPlaces()) {
-        const IndexedImage& icon = pictures[static_cast<std::size_t>(place.icon)];
-        for (int y = 0; y < icon.height; ++y)
-            for (int x = 0; x < icon.width; ++x) panel.set(place.x + x, place.y - kPanelTop + y, icon.at(x, y));
-    }
-    for (const ControlPlace& place : controlPlaces()) {
-        const IndexedImage& strip = pictures[static_cast<std::size_t>(int{kGameFirstControl} + place.control)];
-        for (int y = 0; y < place.faceHeight; ++y)
-            for (int x = 0; x < place.faceWidth; ++x)
-                panel.set(place.x + 2 + x, place.y + 2 - kPanelTop + y, strip.at(x, y));
-    }
-    return panel;
 }
 
 }  // namespace assetgen

@@ -13,9 +13,4 @@ namespace assetgen {
 // sprites), the small pieces from assets/game/panel.txt.
 std::vector<IndexedImage> drawGamePictures(const std::filesystem::path& assetsDir);
 
-// The panel as the game shows it before a level's numbers are in: the
-// background with the speed plate, the icons and the controls in their
-// places (normal look), for docs/game-panel.png.
-IndexedImage composePanel(const std::vector<IndexedImage>& pictures);
-
 }  // namespace assetgen
