@@ -13,27 +13,51 @@ std::string GroupLoadFilter()
     return filter;
 }
 
+namespace {
+
+using FailureText = std::string (*)(const std::string& path, ResultCode code);
+
+// Shows the selector and tests whether the chosen file exists. False, with
+// the path emptied, when the user cancelled or the test itself failed (after
+// its message).
+bool SelectAndTest(GroupPrompts& prompts, const char* title, const std::string& filter, std::string* path,
+                   FailureText failureText, bool* exists)
+{
+    if (!prompts.SelectFile(title, filter, path)) {
+        path->clear();
+        return false;
+    }
+    const ResultCode code = FileExists(*path, exists);
+    if (code >= 0) return true;
+    prompts.Tell({BoxInstance::Error, "ERROR!", failureText(*path, code), "Oh dear!"});
+    path->clear();
+    return false;
+}
+
+std::string LoadTestFailure(const std::string& path, ResultCode code)
+{
+    return FormatText("Error checking to see if the file \"%s\" actually exists:\n%s\nThe existing level-group has "
+                      "been kept.",
+                      path.c_str(), ErrorText(code));
+}
+
+std::string SaveTestFailure(const std::string& path, ResultCode code)
+{
+    return FormatText("Error checking to see if the file \"%s\" already exists:\n%s\nThe file cannot be saved at "
+                      "this location. Try saving elsewhere instead.",
+                      path.c_str(), ErrorText(code));
+}
+
+} // namespace
+
 ResultCode ChooseGroupFile(GroupPrompts& prompts, std::string* path, bool merge, const std::string& filter)
 {
     if (!path) return ERR_SANITY;
     const char* title = merge ? "Select group of levels to merge into the current group."
                               : "Select group of levels to load.";
     for (;;) {
-        if (!prompts.SelectFile(title, filter, path)) {
-            path->clear();
-            return RESULT_NOT_PERFORMED;
-        }
         bool exists = false;
-        const ResultCode code = FileExists(*path, &exists);
-        if (code < 0) {
-            prompts.Tell({BoxInstance::Error, "ERROR!",
-                          FormatText("Error checking to see if the file \"%s\" actually exists:\n%s\nThe existing "
-                                     "level-group has been kept.",
-                                     path->c_str(), ErrorText(code)),
-                          "Oh dear!"});
-            path->clear();
-            return RESULT_NOT_PERFORMED;
-        }
+        if (!SelectAndTest(prompts, title, filter, path, LoadTestFailure, &exists)) return RESULT_NOT_PERFORMED;
         if (!exists) {
             prompts.Tell({BoxInstance::Error, "Oh damnation!",
                           FormatText("The file \"%s\" does not exist.", path->c_str()), "Oopsie"});
@@ -56,21 +80,8 @@ ResultCode ChooseSaveFile(GroupPrompts& prompts, std::string* path, bool split)
     const char* title = split ? "Select new group of levels to split off from current group."
                               : "Select group of levels to save.";
     for (;;) {
-        if (!prompts.SelectFile(title, "pmg", path)) {
-            path->clear();
-            return RESULT_NOT_PERFORMED;
-        }
         bool exists = false;
-        const ResultCode code = FileExists(*path, &exists);
-        if (code < 0) {
-            prompts.Tell({BoxInstance::Error, "ERROR!",
-                          FormatText("Error checking to see if the file \"%s\" already exists:\n%s\nThe file cannot "
-                                     "be saved at this location. Try saving elsewhere instead.",
-                                     path->c_str(), ErrorText(code)),
-                          "Oh dear!"});
-            path->clear();
-            return RESULT_NOT_PERFORMED;
-        }
+        if (!SelectAndTest(prompts, title, "pmg", path, SaveTestFailure, &exists)) return RESULT_NOT_PERFORMED;
         if (exists && !prompts.AskYesNo(BoxInstance::Normal, "Overwrite existing file confirmation",
                                         FormatText("The file \"%s\" already exists. Overwrite?", path->c_str())))
             continue;
