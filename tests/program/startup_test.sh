@@ -21,7 +21,20 @@ mkdir -p "$deep"
 cp -r "$game_dir"/. "$deep"/
 rm -f "$deep/coopla.ini"
 
-out=$(cd / && timeout 30 "$deep/coopla" 2>&1); status=$?
+# The title screen waits for the player: Escape, held a few frames as a
+# player holds it, leaves.
+(cd / && timeout 30 "$deep/coopla" > "$work/out.txt" 2>&1; echo $? > "$work/status") &
+for _ in $(seq 60); do
+  sleep 0.5
+  xdotool search --name Coopla >/dev/null 2>&1 && break
+done
+sleep 2
+for _ in 1 2 3; do
+  xdotool keydown Escape; sleep 0.3; xdotool keyup Escape; sleep 1
+  [ -e "$work/status" ] && break
+done
+wait
+out=$(cat "$work/out.txt"); status=$(cat "$work/status")
 check "runs on the defaults and exits 0 (status $status)" '[ $status -eq 0 ]'
 check "says goodbye" '[[ "$out" == *"You'"'"'ve just left Coopla"$'"'"'\n'"'"'"Bye bye..."* ]]'
 
