@@ -49,6 +49,11 @@ capture_run() {
     # A capture before the first text is drawn shows one colour: try again.
     [ "${colours:-0}" -gt 1 ] && break
   done
+  # The title screen waits for the player: Escape, held a few frames, leaves.
+  for _ in 1 2 3; do
+    kill -0 "$pid" 2>/dev/null || break
+    xdotool keydown Escape; sleep 0.3; xdotool keyup Escape; sleep 1
+  done
   wait "$pid"
   local status=$?
   pid=""
