@@ -4,12 +4,20 @@
 # make install [PREFIX=/usr/local] [DESTDIR=]: build, then install the game
 #   (README.md says where things go); make uninstall removes it again.
 # make deb: build the Debian package into build/deb/ and run lintian on it.
+# make test-sanitize: build everything in build-sanitize/ under AddressSanitizer
+#   and UndefinedBehaviorSanitizer (leak detection on) and run every test.
+# make fuzz: build the fuzz targets with clang in build-fuzz/ and run each for
+#   FUZZ_SECONDS (scripts/run-fuzzers.sh).
 BUILD_DIR ?= build
+SANITIZE_DIR ?= build-sanitize
+SANITIZE_FLAGS = -O1 -gline-tables-only -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= 2
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all deps build run test bench install uninstall deb clean
+.PHONY: all deps build run test test-sanitize bench install uninstall deb fuzz clean
 
 all: build
 
@@ -26,6 +34,17 @@ run: build
 test: build
 	scripts/run-tests.sh $(BUILD_DIR)
 
+# Suppressions (tests/sanitize/) cover findings in system libraries only.
+# clang with line tables only builds the instrumented tree in about half the
+# time gcc with full debug information takes, which keeps CI short.
+test-sanitize: deps
+	CC=clang CXX=clang++ cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Sanitize -DCOOPLA_BUILD_BENCHMARKS=OFF \
+	  "-DCMAKE_C_FLAGS_SANITIZE=$(SANITIZE_FLAGS)" "-DCMAKE_CXX_FLAGS_SANITIZE=$(SANITIZE_FLAGS)" \
+	  "-DCMAKE_EXE_LINKER_FLAGS_SANITIZE=-fsanitize=address,undefined" \
+	  "-DCMAKE_SHARED_LINKER_FLAGS_SANITIZE=-fsanitize=address,undefined"
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	scripts/run-tests.sh $(SANITIZE_DIR) --sanitize
+
 bench: build
 	$(BUILD_DIR)/benchmarks/coopla_benchmarks
 
@@ -41,6 +60,11 @@ uninstall:
 
 deb: deps
 	scripts/build-deb.sh $(BUILD_DIR)/deb
+
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOOPLA_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz-targets
+	scripts/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD_DIR)

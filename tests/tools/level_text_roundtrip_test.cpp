@@ -53,7 +53,9 @@ std::unique_ptr<LevelGroup> UnusualGroup()
     EXPECT_EQ(NewGroup(*group), RESULT_OK);
     group->levels.clear();
     group->name = "Quotes \" and \\ backslashes";
-    group->author = std::string("bytes \x01\x7F\xFF and a tab\t", 24);
+    // Every byte its length says, a NUL among them.
+    constexpr char kOddBytes[] = "bytes \x01\x7F\xFF\0 and a tab\t";
+    group->author = std::string(kOddBytes, sizeof kOddBytes - 1);
     group->text = "three\nlines\n";
     group->password = "Secret";
     group->finishedMessage = "";
