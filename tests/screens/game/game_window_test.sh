@@ -103,7 +103,7 @@ sleep 2
 xdotool mousemove --window "$id" 320 400
 for _ in 1 2 3 4 5; do
   kill -0 "$pid" 2>/dev/null || break
-  xdotool key Return
+  xdotool keydown Return; sleep 0.1; xdotool keyup Return # held long enough for an input pass
   sleep 1
 done
 wait "$pid"
