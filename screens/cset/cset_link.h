@@ -1,4 +1,7 @@
-// The construction-set link of the chain.
+// The construction-set link of the start-up chain: loads datfiles/cpcset.dat
+// ("Loading construction-set data."), cuts the Test button's strips, makes the
+// carried picture and its translucency, builds the panel and allocates the
+// undo ring; all live until the link's shutdown.
 #pragma once
 
 #include "ground/errors/result.h"
