@@ -38,12 +38,19 @@ bool ValidLayer(int layer) { return layer >= 0 && layer < kLayerCount; }
 
 } // namespace
 
-bool PlacementRulesAllow(const Level& level, int x, int y, TileIndex tile, TileType type, int replacingLayer)
+bool EdgeRulesAllow(const Level& level, int x, int y, TileIndex tile)
 {
     if (!level.Contains(x, y) || !IsPlaceableTile(tile) || tile == kEmptyTile) return false;
     if (tile == kChickensTap && x != 0) return false;
     if (tile == kDucksEggsTap && y != 0) return false;
     if (tile == kExit && x != static_cast<int>(level.width) - 1) return false;
+    if (tile == kDeadEnd) return true;
+    return !(Tiles().Exits(tile) & OffLevelMask(level, x, y));
+}
+
+bool PlacementRulesAllow(const Level& level, int x, int y, TileIndex tile, TileType type, int replacingLayer)
+{
+    if (!EdgeRulesAllow(level, x, y, tile)) return false;
     if (IsSpacewarp(tile)) {
         std::uint32_t count = CountTilesInRange(level, kFirstSpacewarp, kFirstSpacewarp + 7, type);
         const LevelSquare& here = level.Square(x, y);
@@ -53,8 +60,7 @@ bool PlacementRulesAllow(const Level& level, int x, int y, TileIndex tile, TileT
         }
         if (count >= 2) return false;
     }
-    if (tile == kDeadEnd) return true;
-    return !(Tiles().Exits(tile) & OffLevelMask(level, x, y));
+    return true;
 }
 
 int PlaceObject(Level& level, int x, int y, ObjectIndex object, TileType type, int layer)

@@ -6,6 +6,9 @@
 #include "level/model/level.h"
 #include "level/tiles/tile_catalogue.h"
 
+// The edge and tap/exit column rules alone: no opening off the level, taps and
+// exits at their edge.
+bool EdgeRulesAllow(const Level& level, int x, int y, TileIndex tile);
 // Edge, tap/exit column and spacewarp-count rules for tile with type at (x, y).
 // `replacingLayer` is left out of the spacewarp count (kNoLayer: none).
 bool PlacementRulesAllow(const Level& level, int x, int y, TileIndex tile, TileType type,

@@ -10,6 +10,7 @@
 
 #include "ground/program_random.h"
 #include "level/model/level_group.h"
+#include "screens/cset/model/block_clipboard.h"
 #include "screens/cset/model/test_animation.h"
 #include "screens/cset/model/undo_buffer.h"
 
@@ -57,6 +58,8 @@ struct EditorState {
     TestAnimation test;
     TestStripTimings testTimings;
     UndoBuffer undo;
+    // Kept across groups and levels for the whole run.
+    BlockClipboard clipboard;
     EditorRefresh refresh;
     // The random source of random tiles and random positions.
     int (*random)(int n) = ::random;

@@ -1,6 +1,7 @@
 #include "screens/cset/model/square_edit.h"
 
 #include "level/model/level_completeness.h"
+#include "screens/cset/model/block_undo.h"
 #include "screens/cset/model/change_level.h"
 #include "screens/cset/model/editor_state.h"
 #include "screens/cset/model/selection.h"
@@ -48,6 +49,10 @@ UndoStep TakeUndoStep(const EditorState& state, int x, int y)
 
 void ExchangeUndoStep(EditorState& state, UndoStep& step)
 {
+    if (step.block) {
+        ExchangeBlockUndoStep(state, step);
+        return;
+    }
     Level& level = state.level();
     const int x = step.x, y = step.y;
     LevelSquare* square = level.SquareAt(x, y);
@@ -73,6 +78,12 @@ void ExchangeUndoStep(EditorState& state, UndoStep& step)
     square->obstacle = step.square.obstacle;
     square->redraw = -1;
 
+    RestoreEditorMarks(state, step);
+    step = replacement;
+}
+
+void RestoreEditorMarks(EditorState& state, const UndoStep& step)
+{
     state.lastLaid = step.lastLaid;
     state.dirOfPrev = step.dirOfPrev;
     SelectArea(state, step.selection);
@@ -81,7 +92,6 @@ void ExchangeUndoStep(EditorState& state, UndoStep& step)
         state.refresh.selectedLayer = true;
     }
     state.refresh.layerArea = true;
-    step = replacement;
 }
 
 void RecordSquareEdit(EditorState& state, const UndoStep& before)

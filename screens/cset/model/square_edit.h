@@ -11,6 +11,8 @@ struct EditorState;
 UndoStep TakeUndoStep(const EditorState& state, int x, int y);
 // Puts the recorded state in place and leaves the replaced one in the step.
 void ExchangeUndoStep(EditorState& state, UndoStep& step);
+// The selection, selected layer and last laid pipe of the step.
+void RestoreEditorMarks(EditorState& state, const UndoStep& step);
 
 // After a command changed the square of `before`: records the step, raises
 // the change level to "changed" and updates the completeness.

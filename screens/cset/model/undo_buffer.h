@@ -12,8 +12,12 @@
 #include "level/model/level_square.h"
 #include "screens/cset/model/editor_records.h"
 
+struct BlockUndo;
+
 struct UndoStep {
     LevelSquare square;
+    // A block command's step: the rectangle as it was, instead of one square.
+    std::shared_ptr<BlockUndo> block;
     int x = 0;
     int y = 0;
     CornerFlags neighbourCorners = 0; // bits 2 and 3 from above, 0 and 1 from below
