@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ground/text_format.h"
 #include "level/model/level_group.h"
 #include "level/pmg/pmg_file.h"
 #include "platform/display/debug_text.h"
@@ -201,6 +202,7 @@ ResultCode RunGroupFinishedScreenForFile(const std::string& path)
     if (result < 0) return result;
     result = NormaliseGroup(*read.group);
     if (result < 0) return result;
+    set_window_title(FormatText("Coopla - %s", read.group->name.value_or("").c_str()).c_str());
     ApplyCreditsColours();
     ResetFrameState();
     ResetPendingTicks();

@@ -1,10 +1,14 @@
 #include "screens/frontend/title_screen.h"
 
 #include <allegro.h>
+#include <chrono>
+#include <cstdlib>
 
 #include "audio/music/music.h"
 #include "audio/sound/sound_effects.h"
+#include "ground/errors/user_messages.h"
 #include "ground/settings/settings.h"
+#include "ground/text_format.h"
 #include "platform/display/display_state.h"
 #include "platform/display/palettes.h"
 #include "platform/input/input_state.h"
@@ -17,9 +21,9 @@
 #include "screens/frontend/credits_screen.h"
 #include "screens/frontend/front_colours.h"
 #include "screens/frontend/front_data.h"
-#include "screens/frontend/group_start.h"
 #include "screens/frontend/superfowl.h"
 #include "screens/frontend/title_boards.h"
+#include "screens/groups/group_selection.h"
 #include "screens/gui/gui.h"
 
 namespace {
@@ -81,11 +85,11 @@ ResultCode Perform(FrontAction action)
     case ActionAbout: ShowAboutBox(); return RESULT_OK;
     case ActionQuit: gTitle.leaving = true; return RESULT_OK;
     case ActionLoadAndPlay: {
-        const ResultCode result = StartLevelGroup(0);
+        const ResultCode result = RunGroupSelection(0);
         return result < 0 ? result : RESULT_OK;
     }
     default: {
-        const ResultCode result = StartLevelGroup(action - ActionGroup1 + 1);
+        const ResultCode result = RunGroupSelection(action - ActionGroup1 + 1);
         return result < 0 ? result : RESULT_OK;
     }
     }
@@ -159,7 +163,7 @@ ResultCode UpdateTitle(ScreenModeNode* node, int ticks)
         const std::string password = gTitle.commandLinePassword.value_or("");
         gTitle.commandLineGroup.reset();
         gTitle.commandLinePassword.reset();
-        const ResultCode result = PlayGroupFile(path, 0, password);
+        const ResultCode result = PlayGroupFromFile(path, 0, password);
         if (result < 0) return result;
     }
     if (onTop) {
@@ -204,6 +208,24 @@ int SuperfowlBottom()
     return std::max(places.chickenY + FrontBitmap(FrontSuperchicken)->h, places.duckY + FrontBitmap(FrontSuperduck)->h);
 }
 
+// For measuring the start: with COOPLA_REPORT_TITLE_START set, the wall-clock
+// time (ms) of the first frame with a board on its way up goes to standard
+// output, so a script can take it from the moment it started the program.
+void ReportStartOnce()
+{
+    static const bool wanted = std::getenv("COOPLA_REPORT_TITLE_START") != nullptr;
+    static bool reported = false;
+    if (reported || !wanted) return;
+    for (int id = 0; id < kBoardCount; ++id)
+        if (Board(id).motion.state == BOARD_RISING) {
+            reported = true;
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            PrintToStdout(FormatText("Title screen with its boards moving at %lld ms\n",
+                                     static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count())));
+            return;
+        }
+}
+
 ResultCode DrawTitle(ScreenModeNode* node)
 {
     ComputeRedraw(node);
@@ -231,6 +253,7 @@ ResultCode DrawTitle(ScreenModeNode* node)
         if (!window || guiWindowRect(window).y < SuperfowlBottom()) MarkAboveDirty(node);
     }
     DrawDebugOverlayIfWanted(node, kDebugY, true);
+    ReportStartOnce();
     return RESULT_OK;
 }
 

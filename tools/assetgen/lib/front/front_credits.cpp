@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "tools/assetgen/lib/front/front_layout.h"
-#include "tools/assetgen/lib/front/front_superfowl.h"
 #include "tools/assetgen/lib/value_noise.h"
 
 namespace assetgen {
@@ -177,50 +176,60 @@ Canvas drawCreditsBackground()
     return c;
 }
 
-Canvas drawFinishedPicture(const FontFiles& fonts)
+namespace {
+
+void drawStar(Canvas& c, double cx, double cy, double r)
 {
-    const int w = kFinishedMaxWidth, h = 200;
-    Canvas c(w, h);
-    // The two heroes face each other over a trophy.
-    const Canvas duck = drawSuperduck();
-    const Canvas chicken = drawSuperchicken();
-    drawOver(c, duck, 24, h - duck.height());
-    drawOver(c, chicken, w - chicken.width() - 10, h - chicken.height());
-    // Trophy: cup, handles, stem and base.
-    const double tx = w / 2.0 - 6;
-    Canvas cup(w, h);
-    strokeCurve(cup, tx - 30, 112, tx - 50, 120, tx - 28, 140, 3, Material::Gold, flat(0.55));
-    strokeCurve(cup, tx + 30, 112, tx + 50, 120, tx + 28, 140, 3, Material::Gold, flat(0.45));
-    fillPolygon(cup, {{tx - 34, 104}, {tx + 34, 104}, {tx + 26, 140}, {tx + 10, 156}, {tx - 10, 156}, {tx - 26, 140}},
-                Material::Gold, [&](const ShapePoint& p) { return 0.8 - 0.5 * (p.x - tx + 20) / 60 - 0.15 * p.ny; });
-    fillEllipse(cup, tx, 104, 34, 6, 0, Material::Gold, [](const ShapePoint& p) { return 0.35 + 0.3 * p.ny; });
-    fillRect(cup, static_cast<int>(tx) - 5, 156, static_cast<int>(tx) + 5, 172, Material::Gold,
-             [&](const ShapePoint& p) { return 0.7 - 0.4 * (p.x - tx + 5) / 10; });
-    fillRect(cup, static_cast<int>(tx) - 26, 172, static_cast<int>(tx) + 26, 186, Material::Chestnut,
-             [&](const ShapePoint& p) { return 0.5 - 0.3 * (p.x - tx + 26) / 52 - 0.1 * p.ny; });
-    fillRect(cup, static_cast<int>(tx) - 31, 186, static_cast<int>(tx) + 31, 197, Material::Chestnut,
-             [&](const ShapePoint& p) { return 0.42 - 0.3 * (p.x - tx + 31) / 62; });
-    // A star on the cup.
     std::vector<std::array<double, 2>> star;
     for (int i = 0; i < 10; ++i) {
-        const double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 6.0 : 14.0;
-        star.push_back({tx + r * std::cos(a), 128 + r * std::sin(a)});
+        const double a = -M_PI / 2 + i * M_PI / 5, radius = i % 2 ? r * 0.45 : r;
+        star.push_back({cx + radius * std::cos(a), cy + radius * std::sin(a)});
     }
-    fillPolygon(cup, star, Material::Gold, flat(0.98));
-    addOutline(cup);
-    drawOver(c, cup, 0, 0);
+    fillPolygon(c, star, Material::Gold, [](const ShapePoint& p) { return 0.95 - 0.3 * p.ny; });
+}
+
+}  // namespace
+
+Canvas drawFinishedPicture(const FontFiles& fonts)
+{
+    // Low enough that the raster bars circling below never reach it.
+    const int w = kFinishedMaxWidth, h = 110;
+    Canvas c(w, h);
     // WELL DONE! in the ink that cycles through the palette.
-    const TextMask title = renderTextToFit(fonts.bold, 96, "WELL DONE!", w - 20, 84);
+    const TextMask title = renderTextToFit(fonts.bold, 96, "WELL DONE!", w - 24, 68);
     LetterStyle style;
     style.face = Material::Ink;
     style.outline = 2;
-    style.outlineMaterial = Material::Neutral;
+    style.outlineMaterial = Material::Night;
     style.outlineTone = 0.0;
     style.shadowX = 5;
     style.shadowY = 5;
     style.shadowMaterial = Material::Sky;
-    style.shadowTone = 0.25;
-    paintLettering(c, title, (w - title.width) / 2, 6, style);
+    style.shadowTone = 0.3;
+    paintLettering(c, title, (w - title.width) / 2, 4, style);
+    // A golden line under it, between an egg of each kind and stars.
+    const TextMask line = renderTextToFit(fonts.bold, 26, "GROUP COMPLETE", w - 200, 24);
+    LetterStyle gold;
+    gold.face = Material::Gold;
+    gold.tone = [](double t) { return 1.0 - 0.5 * t; };
+    gold.outline = 1;
+    gold.outlineMaterial = Material::Night;
+    gold.shadowX = 2;
+    gold.shadowY = 2;
+    gold.shadowMaterial = Material::Chestnut;
+    gold.shadowTone = 0.3;
+    const int lineX = (w - line.width) / 2, lineY = h - line.height - 6;
+    paintLettering(c, line, lineX, lineY, gold);
+    Canvas eggs(w, h);
+    const double eggY = lineY + line.height / 2.0;
+    fillEllipse(eggs, lineX - 34, eggY, 8, 10.5, -0.2, Material::Neutral, lit(0.66, 0.45));
+    fillEllipse(eggs, lineX + line.width + 34, eggY, 7.5, 9.5, 0.2, Material::Teal, lit(0.78, 0.35));
+    addOutline(eggs, Material::Night);
+    drawOver(c, eggs, 0, 0);
+    for (const double side : {-1.0, 1.0}) {
+        drawStar(c, w / 2.0 + side * (line.width / 2.0 + 62), eggY - 4, 7);
+        drawStar(c, w / 2.0 + side * (line.width / 2.0 + 84), eggY + 3, 5);
+    }
     return c;
 }
 
