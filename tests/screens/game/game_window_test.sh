@@ -11,6 +11,9 @@
 # With SHOTS_DIR the window is captured at the start, in the middle and
 # during the close-down into SHOTS_DIR as game-start.png, game-middle.png
 # and game-close-down.png.
+#
+# Every wait has a bound and every X client call a time limit: on a busy
+# machine the test may fail, but it never hangs.
 set -u
 game_dir=$1
 shots=${2:-}
@@ -46,7 +49,7 @@ check() { # description, condition
 pid=$!
 id=""
 for _ in $(seq 1 100); do
-  id=$(xdotool search --name "^Coopla - " 2>/dev/null | head -1)
+  id=$(timeout 5 xdotool search --name "^Coopla - " 2>/dev/null | head -1)
   [ -n "$id" ] && break
   sleep 0.2
 done
@@ -57,11 +60,13 @@ check "the game window opened" '[ -n "$id" ]'
 # 2 * (32x + 16, 32y + 16).
 square() { echo $((2 * (32 * $1 + 16))) $((2 * (32 * $2 + 16))); }
 press_at() { # window x, y: a press long enough for the game to see it
-  xdotool mousemove --window "$id" "$1" "$2"
-  sleep 0.05
-  xdotool mousedown 1
+  # The game reads its input once a frame, and a frame comes late on a busy
+  # machine; a longer hold is still one press.
+  timeout 5 xdotool mousemove --window "$id" "$1" "$2"
   sleep 0.1
-  xdotool mouseup 1
+  timeout 5 xdotool mousedown 1
+  sleep 0.2
+  timeout 5 xdotool mouseup 1
 }
 shot() { # name: the window, with the game held still for the moment
   kill -STOP "$pid" 2>/dev/null
@@ -99,19 +104,24 @@ while kill -0 "$pid" 2>/dev/null && ! later_than 60; do
   sleep 0.05
 done
 sleep 2
-# The result box: Enter presses its button; then the program leaves.
-xdotool mousemove --window "$id" 320 400
-for _ in 1 2 3 4 5; do
-  kill -0 "$pid" 2>/dev/null || break
-  xdotool keydown Return; sleep 0.1; xdotool keyup Return # held long enough for an input pass
+# The result box: Enter presses its button; then the program leaves. Enter
+# again until it has, for 30 seconds at most.
+timeout 5 xdotool mousemove --window "$id" 320 400
+status=hang
+for _ in $(seq 30); do
+  if ! kill -0 "$pid" 2>/dev/null; then
+    wait "$pid"
+    status=$?
+    pid=""
+    break
+  fi
+  timeout 5 xdotool keydown Return; sleep 0.2; timeout 5 xdotool keyup Return
   sleep 1
 done
-wait "$pid"
-status=$?
-pid=""
+if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; pid=""; fi
 out=$(grep -v '^ALSA' "$work/out.txt")
 echo "--- program output:"; echo "$out"
-check "the program closes with status 0 (status $status)" '[ "$status" -eq 0 ]'
+check "the program closes with status 0 (status $status)" '[ "$status" = 0 ]'
 result=$(grep -E '^(won|failed|timeout|quit) ' <<<"$out")
 check "the level was won ($result)" '[[ "$result" == won* ]]'
 kept=$(sed -n 's/^replay kept: //p' <<<"$out")
@@ -120,7 +130,7 @@ if [ -f "$kept" ]; then
   echo "--- replay:"; cat "$kept"
   ticks=$(sed -n 's/.* ticks=\([0-9]*\).*/\1/p' <<<"$result")
   remaining=$(sed -n 's/.* remaining=\([0-9]*\).*/\1/p' <<<"$result")
-  headless=$("$game_dir/coopla-tool" play "$game_dir/levels/showcase.pmg" --level 7 --inputs "$kept")
+  headless=$(timeout 60 "$game_dir/coopla-tool" play "$game_dir/levels/showcase.pmg" --level 7 --inputs "$kept")
   echo "coopla-tool play: $headless"
   check "coopla-tool play ends the replay won on the same tick" \
     '[[ "$headless" == "won ticks=$ticks "* ]] && [[ "$headless" == *" remaining=$remaining "* ]]'
