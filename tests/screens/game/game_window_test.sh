@@ -130,7 +130,7 @@ if [ -f "$kept" ]; then
   echo "--- replay:"; cat "$kept"
   ticks=$(sed -n 's/.* ticks=\([0-9]*\).*/\1/p' <<<"$result")
   remaining=$(sed -n 's/.* remaining=\([0-9]*\).*/\1/p' <<<"$result")
-  headless=$(timeout 60 "$game_dir/coopla-tool" play "$game_dir/levels/showcase.pmg" --level 7 --inputs "$kept")
+  headless=$(timeout 30 "$game_dir/coopla-tool" play "$game_dir/levels/showcase.pmg" --level 7 --inputs "$kept")
   echo "coopla-tool play: $headless"
   check "coopla-tool play ends the replay won on the same tick" \
     '[[ "$headless" == "won ticks=$ticks "* ]] && [[ "$headless" == *" remaining=$remaining "* ]]'
