@@ -13,6 +13,7 @@
 #include "screens/cset/cset_panel.h"
 #include "screens/cset/cset_screen.h"
 #include "screens/cset/cset_screen_state.h"
+#include "screens/cset/model/block_clipboard.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ ResultCode InitConstructionSet()
 void ShutdownConstructionSet()
 {
     CsetScreen& screen = gLink.screen;
+    FreeClipboard(screen.editor.clipboard);
     FreeUndoBuffer(screen.editor.undo);
     DestroyCsetPanel(screen);
     FreeCarriedBitmaps(screen);

@@ -9,6 +9,8 @@
 #include "screens/cset/cset_screen.h"
 #include "screens/cset/cset_screen_state.h"
 #include "screens/cset/cset_test_play.h"
+#include "screens/cset/report_editor_error.h"
+#include "screens/cset/model/block_commands.h"
 #include "screens/cset/model/current_object.h"
 #include "screens/cset/model/flood_fill.h"
 #include "screens/cset/model/keypad_pipe_laying.h"
@@ -17,8 +19,22 @@
 #include "screens/cset/model/selection.h"
 #include "screens/cset/model/undo_commands.h"
 #include "screens/cset/model/undoable/square_commands.h"
+#include "screens/groups/toolkit_group_prompts.h"
 
 namespace {
+
+// The block menu's commands in menu order.
+enum BlockMenuCommand {
+    kBlockDelete,
+    kBlockCut,
+    kBlockCopy,
+    kBlockPasteOverwrite,
+    kBlockPasteTransparent,
+    kBlockRotateLeft,
+    kBlockRotateRight,
+    kBlockFlipVertically,
+    kBlockFlipHorizontally,
+};
 
 CsetScreen& ScreenOf(void* user) { return *static_cast<CsetScreen*>(user); }
 
@@ -223,9 +239,28 @@ ResultCode OnGroupCommand(GuiComponent* c, void* user, const GuiClickInfo&)
     return RunGroupCommand(ScreenOf(user), MessageOf(c));
 }
 
-ResultCode OnBlockCommand(GuiComponent*, void*, const GuiClickInfo&)
+ResultCode OnBlockCommand(GuiComponent* c, void* user, const GuiClickInfo&)
 {
-    ShowNotYetBuilt();
+    CsetScreen& screen = ScreenOf(user);
+    EditorState& editor = screen.editor;
+    ToolkitGroupPrompts prompts;
+    ResultCode result = RESULT_OK;
+    switch (MessageOf(c)) {
+    case kBlockDelete: result = DeleteBlockCommand(editor); break;
+    case kBlockCut: result = CutBlockCommand(editor); break;
+    case kBlockCopy: result = CopyBlockCommand(editor); break;
+    case kBlockPasteOverwrite: result = PasteBlockCommand(editor, prompts, false); break;
+    case kBlockPasteTransparent: result = PasteBlockCommand(editor, prompts, true); break;
+    case kBlockRotateLeft: result = TurnBlockCommand(editor, prompts, BlockTurn::RotateLeft); break;
+    case kBlockRotateRight: result = TurnBlockCommand(editor, prompts, BlockTurn::RotateRight); break;
+    case kBlockFlipVertically: result = TurnBlockCommand(editor, prompts, BlockTurn::FlipVertical); break;
+    case kBlockFlipHorizontally: result = TurnBlockCommand(editor, prompts, BlockTurn::FlipHorizontal); break;
+    default: break;
+    }
+    if (result < 0) ReportEditorError(result);
+    // A refusal may have shown a box: the buttons that closed it are not a
+    // click on the level.
+    screen.pointerBlocked = true;
     return RESULT_OK;
 }
 

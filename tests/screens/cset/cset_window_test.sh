@@ -64,7 +64,8 @@ click() { # x, y, [button]
 press() {
   xdotool keydown "$1"; sleep 0.12; xdotool keyup "$1"; sleep 0.15
 }
-square() { click $(($1 * 32 + 16)) $(($2 * 32 + 16)); }
+keyctrl() { xdotool keydown ctrl; press "$1"; xdotool keyup ctrl; sleep 0.3; }
+square() { click $(($1 * 32 + 16)) $(($2 * 32 + 16)) "${3:-1}"; }
 shot() {
   timeout 10 import -window root -crop "640x480+$wx+$wy" +repage "$out_dir/$1.png" 2>/dev/null
 }
@@ -94,14 +95,32 @@ press KP_Right
 command_item 0 6                 # the green incubator
 square 5 $row
 for _ in $(seq 13); do press KP_Right; done
-click 108 440 3                  # the menu once more, for its picture
-sleep 0.6
+click 108 440 3                  # the menu once more, for its picture with
+sleep 0.6                        # the exit's help text
 at $((91 + 6 * 40 + 20)) $((97 + 40 + 20))
-sleep 0.3
+sleep 2.8
 shot cset-menu
 click $((91 + 6 * 40 + 20)) $((97 + 40 + 20))   # the exit
 square 19 $row
 check "the title marks the change (title: $(title))" '[ "$(title)" = "Coopla constructionset - untitled*" ]'
+
+# The block menu's keys: three pipes dragged out with the right button,
+# copied, pasted two rows lower, and the paste undone.
+pixel_grey() { # x, y: a pipe's grey rather than the wood's brown
+  local r b
+  read -r r b < <(timeout 5 import -window root -crop "1x1+$((wx + $1))+$((wy + $2))" +repage \
+    -format '%[fx:int(255*r)] %[fx:int(255*b)]' info: 2>/dev/null)
+  [ -n "${r:-}" ] && [ $((r - b)) -lt 40 ] && [ $((b - r)) -lt 40 ]
+}
+at $((6 * 32 + 16)) $((row * 32 + 16)); xdotool mousedown 3; sleep 0.15
+at $((8 * 32 + 16)) $((row * 32 + 16)); xdotool mouseup 3; sleep 0.2
+keyctrl c
+square 6 $((row + 3)) 3
+at 300 380
+keyctrl v
+check "Ctrl+C and Ctrl+V paste the pipes" 'pixel_grey $((7 * 32 + 16)) $(((row + 3) * 32 + 16))'
+keyctrl z
+check "Ctrl+Z takes the paste back" '! pixel_grey $((7 * 32 + 16)) $(((row + 3) * 32 + 16))'
 
 # A tooltip: the pointer rests on the Test button.
 at 612 448
@@ -130,18 +149,17 @@ xdotool keydown shift; press F12; xdotool keyup shift
 sleep 0.5
 check "Shift+F12 saved the group" 'grep -q "Saved the group to untitled.pmg" "$work/out.txt"'
 check "the title shows it saved (title: $(title))" '[ "$(title)" = "Coopla constructionset - untitled" ]'
-ctrl() { xdotool keydown ctrl; press "$1"; xdotool keyup ctrl; sleep 0.3; }
 # Leaving with unsaved changes asks first: Esc cancels, Enter (Yes) saves
 # and leaves. Undo and redo give back the saved level, marked changed.
-ctrl z
+keyctrl z
 check "undo marks the change (title: $(title))" '[ "$(title)" = "Coopla constructionset - untitled*" ]'
-ctrl y
-ctrl q
+keyctrl y
+keyctrl q
 shot cset-leave-question
 press Escape; sleep 0.5
 check "Esc on the question stays in the construction set (title: $(title))" \
   '[ "$(title)" = "Coopla constructionset - untitled*" ]'
-ctrl q
+keyctrl q
 press Return; sleep 1
 check "Yes on the question saves again" '[ "$(grep -c "Saved the group to untitled.pmg" "$work/out.txt")" = 2 ]'
 check "Ctrl+Q leaves for the title screen (title: $(title))" '[[ "$(title)" != "Coopla constructionset"* ]]'
