@@ -37,16 +37,25 @@ check() { # description, condition
 
 # Starts the game with arguments and waits for its window; sets wid.
 start_game() {
-  (cd "$work/game" && exec ./coopla "$@") >"$work/out.txt" 2>&1 &
-  pid=$!
-  wid=""
-  local until=$((SECONDS + 30))
-  while [ "$SECONDS" -lt "$until" ]; do
-    kill -0 "$pid" 2>/dev/null || return
-    # The start-up window is titled "... initialising..."; the screens' own title follows.
-    wid=$(timeout 5 xwininfo -root -tree 2>/dev/null | awk '/"Coopla/ && !/initialising/ {print $1; exit}')
-    [ -n "$wid" ] && break
-    sleep 0.1
+  # A start that ends before its window shows is told and tried once more:
+  # on a loaded machine the library's set-up has been seen to fail once.
+  for attempt in 1 2; do
+    (cd "$work/game" && exec ./coopla "$@") >"$work/out.txt" 2>&1 &
+    pid=$!
+    wid=""
+    local until=$((SECONDS + 30))
+    while [ "$SECONDS" -lt "$until" ]; do
+      kill -0 "$pid" 2>/dev/null || break
+      # The start-up window is titled "... initialising..."; the screens' own title follows.
+      wid=$(timeout 5 xwininfo -root -tree 2>/dev/null | awk '/"Coopla/ && !/initialising/ {print $1; exit}')
+      [ -n "$wid" ] && return
+      sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && return
+    wait "$pid"
+    echo "note: start $attempt of coopla $* ended with status $? before its window showed:"
+    grep -v '^ALSA' "$work/out.txt"
+    pid=""
   done
 }
 
