@@ -10,7 +10,10 @@
 # writes the level image into the player's data directory.
 #
 # Usage: group_window_test.sh GAME_DIR [SHOTS_DIR]
-# With SHOTS_DIR the dialogs and boxes are kept there as group-*.png.
+# With SHOTS_DIR the password dialog, the "No such level with password" box,
+# the "Play Level" dialog and the level image's box are kept there as
+# group-password.png, group-no-such-level.png, group-play-level.png and
+# group-level-image.png (docs/ holds them).
 set -u
 game_dir=$(cd "$1" && pwd)
 shots=${2:-}
@@ -113,14 +116,14 @@ same_picture() {
 }
 # Enter on the dialog standing now, again until another dialog stands (the
 # library's dialog may miss a press that comes with the first frames); the
-# new dialog is shot into $1.
+# new dialog is shot into $1 (in directory $2, else the shots').
 enter_to_next_dialog() {
   shot before.png "$work"; dialog_of before.png before-dialog.png "$work"
   key Return
   for _ in 1 2 3 4 5; do
     sleep 1.5
-    shot "$1"
-    dialog_of "$1" after-dialog.png
+    shot "$1" "${2:-$shots}"
+    dialog_of "$1" after-dialog.png "${2:-$shots}"
     same_picture before-dialog.png after-dialog.png || return 0
     key Return
   done
@@ -163,8 +166,8 @@ wait_for 20 'dialog_shown' 'key Return'
 check "after the level a level dialog stands" dialog_shown
 won=$(replay_of_level 04)
 check "level 4 was won (its replay kept: $won)" '[ -n "$won" ]'
-shot group-next-level.png
-dialog_of group-next-level.png level5.png
+shot group-next-level.png "$work"
+dialog_of group-next-level.png level5.png "$work"
 check "the dialog is that of another level" '! same_picture level4.png level5.png'
 check "the window title names the group" '[ "$(xdotool getwindowname "$id")" = "Coopla - Easy" ]'
 key Escape
@@ -175,15 +178,18 @@ key Escape                                    # and Esc on the title screen leav
 for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
 check "the program left on Esc" '! kill -0 "$pid" 2>/dev/null'
 stop_game
+# Under the sanitizers a normal exit reports leaks and undefined behaviour.
+check "no sanitizer report" '! grep -E "Sanitizer|runtime error" "$work/out.txt"'
+
 
 # --- From the command line, with a password.
 start_game "$game_dir/levels/easy_gp.pmg" flick
 wait_for 15 dialog_shown
 check "the command line's group asks for a password" dialog_shown
 sleep 0.5
-shot group-command-line-password.png
-enter_to_next_dialog group-command-line-level.png
-dialog_of group-command-line-level.png command-line.png
+shot group-command-line-password.png "$work"
+enter_to_next_dialog group-command-line-level.png "$work"
+dialog_of group-command-line-level.png command-line.png "$work"
 check "coopla easy_gp.pmg flick starts at level 4" 'same_picture level4.png command-line.png'
 key Return
 wait_for 10 '! dialog_shown' 'key Return'
