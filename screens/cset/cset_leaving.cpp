@@ -3,18 +3,21 @@
 #include <allegro.h>
 
 #include "ground/errors/user_messages.h"
-#include "ground/settings/settings.h"
 #include "ground/text_format.h"
 #include "level/groups/group_save.h"
 #include "level/groups/level_image.h"
 #include "platform/display/level_view.h"
 #include "platform/loop/screen_mode.h"
 #include "screens/cset/cset_screen_state.h"
+#include "screens/cset/cset_faces.h"
+#include "screens/cset/cset_screen.h"
+#include "screens/cset/group_menu.h"
+#include "screens/cset/group_menu_prompts.h"
 #include "screens/cset/model/change_level.h"
+#include "screens/cset/model/group_commands.h"
 
 namespace {
 
-constexpr int kExitCommand = 12;
 constexpr const char* kUntitledFile = "untitled.pmg";
 
 // The save and the level image tell the player in boxes; there is nothing
@@ -39,62 +42,47 @@ public:
     void HideProgress() override {}
 };
 
-bool Unsaved(const EditorState& editor)
-{
-    if (editor.changeLevel == kUnchanged) return false;
-    return !(editor.changeLevel == kSlightlyChanged && settings::donotprompttosaveunsavedwhengroupchangedslightly);
-}
+// Whether a group command put another level (or group, or size) in view.
+struct ShownLevel {
+    const LevelGroup* group;
+    const Level* level;
+    std::uint32_t width, height;
+    int changeLevel;
+};
 
-std::string GroupName(const EditorState& editor) { return editor.group->name.value_or(kUntitled); }
-
-// A save that needs no file selector: only a group with a file of its own.
-bool SaveToOwnFile(CsetScreen& screen)
+ShownLevel Shown(const EditorState& editor)
 {
-    if (screen.editor.fileName.empty()) return false;
-    return SaveForNow(screen);
+    const Level& level = editor.level();
+    return {editor.group.get(), &level, level.width, level.height, editor.changeLevel};
 }
 
 } // namespace
 
-void ShowNotYetBuilt()
-{
-    guiMessageBox(guiNormalInstance(), "OK", "Not built yet", kGuiCentre, "%s",
-                  "This command of the construction set is not built into this version of Coopla yet.");
-}
-
 ResultCode RunGroupCommand(CsetScreen& screen, int command)
 {
-    if (command != kExitCommand) {
-        ShowNotYetBuilt();
-        return RESULT_OK;
+    EditorState& editor = screen.editor;
+    const ShownLevel before = Shown(editor);
+    RunGroupMenuCommand(screen, command);
+    if (screen.node && screen.node->finished) return RESULT_OK;
+    const ShownLevel after = Shown(editor);
+    // Another level, a new size or squares changed in bulk: the level's
+    // picture is made anew from the level.
+    if (after.group != before.group || after.level != before.level || after.width != before.width ||
+        after.height != before.height || after.changeLevel > before.changeLevel) {
+        if (const ResultCode shown = ShowCurrentLevel(screen); shown < 0) return shown;
     }
-    if (MayLeave(screen) && screen.node) screen.node->finished = -1;
+    RefreshWholePanel(screen);
+    SetCsetWindowTitle(screen);
+    screen.carriedDirty = true;
+    if (screen.node) MarkDirty(screen.node);
     return RESULT_OK;
 }
 
 bool MayLeave(CsetScreen& screen)
 {
-    EditorState& editor = screen.editor;
+    ToolkitEditorPrompts prompts;
     screen.pointerBlocked = true;
-    if (!Unsaved(editor)) return true;
-    const std::string name = GroupName(editor);
-    const int answer = guiAskYesNoCancel(
-        guiNormalInstance(), "Exit confirmation", kGuiCentre | kGuiCritical,
-        "You are about to exit and there are unsaved changes in the group \"%s\". Do you want to save the "
-        "group?\n'Yes' exits and saves the group. 'No' exits and does not save the group, 'Cancel' cancels the exit.",
-        name.c_str());
-    if (answer == kGuiMiddleNo) return true;
-    if (answer != kGuiFirstButton) return false;
-    if (SaveToOwnFile(screen)) return true;
-    const int again = guiAskYesNoCancel(
-        guiErrorInstance(), "Save of existing group cancelled or failed when trying to exit!", kGuiCentre | kGuiCritical,
-        "When trying to exit, the save either failed or was cancelled, and there are still unsaved changes in the "
-        "group \"%s\".\nDo you want to make another attempt to save the group (possibly in a different "
-        "location)?\n'Yes' makes another attempt to save the group and exit. 'No' exits and does not save the "
-        "group, 'Cancel' cancels the exit.",
-        name.c_str());
-    // Choosing another file comes with the group menu's Save As.
-    return again == kGuiMiddleNo;
+    return ExitCommand(screen.editor, prompts);
 }
 
 bool SaveForNow(CsetScreen& screen)

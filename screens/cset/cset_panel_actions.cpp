@@ -4,11 +4,13 @@
 
 #include "platform/display/level_view.h"
 #include "platform/input/input_state.h"
+#include "platform/loop/screen_mode.h"
 #include "screens/cset/cset_leaving.h"
 #include "screens/cset/cset_menus.h"
 #include "screens/cset/cset_screen.h"
 #include "screens/cset/cset_screen_state.h"
 #include "screens/cset/cset_test_play.h"
+#include "screens/cset/info_dialog.h"
 #include "screens/cset/report_editor_error.h"
 #include "screens/cset/model/block_commands.h"
 #include "screens/cset/model/current_object.h"
@@ -57,9 +59,13 @@ ViewWindow CurrentView() { return ViewWindow{ViewX(), ViewY(), 640, 416}; }
 
 } // namespace
 
-ResultCode OnInformation(GuiComponent*, void*, const GuiClickInfo&)
+ResultCode OnInformation(GuiComponent*, void* user, const GuiClickInfo&)
 {
-    ShowNotYetBuilt();
+    CsetScreen& screen = ScreenOf(user);
+    RunInformationDialog(screen);
+    screen.pointerBlocked = true;
+    SetCsetWindowTitle(screen);
+    if (screen.node) MarkDirty(screen.node);
     return RESULT_OK;
 }
 

@@ -159,9 +159,11 @@ shot cset-leave-question
 press Escape; sleep 0.5
 check "Esc on the question stays in the construction set (title: $(title))" \
   '[ "$(title)" = "Coopla constructionset - untitled*" ]'
+saved_at=$(date -r "$work/game/untitled.pmg" +%s%N)
+sleep 0.1
 keyctrl q
 press Return; sleep 1
-check "Yes on the question saves again" '[ "$(grep -c "Saved the group to untitled.pmg" "$work/out.txt")" = 2 ]'
+check "Yes on the question saves again" '[ "$(date -r "$work/game/untitled.pmg" +%s%N)" != "$saved_at" ]'
 check "Ctrl+Q leaves for the title screen (title: $(title))" '[[ "$(title)" != "Coopla constructionset"* ]]'
 # Esc on the title screen ends the program; a hang is a failure, and the
 # program is killed on the way out in any case.
