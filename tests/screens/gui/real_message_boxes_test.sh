@@ -96,10 +96,23 @@ check "the program went on without error (status $status)" '[ $status -eq 0 ] ||
 check "the message was a box, not printed" '! grep -q "Level group file does not exist!" "$work/out1.txt"'
 
 # 2. Leaving asks first.
-(cd "$work" && exec ./coopla --gui-gallery) >"$work/out2.txt" 2>&1 &
-pid=$!
-id=$(window_id)
+start_gallery() {
+  (cd "$work" && exec ./coopla --gui-gallery) >"$work/out2.txt" 2>&1 &
+  pid=$!
+  id=$(window_id)
+}
+start_gallery
+# On a machine busy with other builds a start has been seen to fail before
+# its window (once in many runs, not reproduced alone): show what it said,
+# and try once more, so that the boxes themselves are still tested.
+if [ -z "$id" ]; then
+  echo "the gallery's first start ended without a window; it said:"
+  grep -v '^ALSA' "$work/out2.txt"
+  wait_exit 5
+  start_gallery
+fi
 check "the gallery opens" '[ -n "$id" ]'
+[ -n "$id" ] || grep -v '^ALSA' "$work/out2.txt"
 if [ -n "$id" ]; then
   sleep 2
   shot "$id" gallery.png
