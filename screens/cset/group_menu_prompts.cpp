@@ -81,7 +81,7 @@ bool ToolkitEditorPrompts::AskBorders(int width, int height, std::array<std::str
     const int xs[4] = {109, 109, 14, 204}, ys[4] = {57, 121, 79, 79};
     int first = 0;
     for (int i = 0; i < 4; ++i) {
-        d.Text(d_ctext_proc, xs[i] + 16, ys[i] - 12, labels[i]);
+        d.Text(d_ctext_proc, xs[i] + 16, ys[i] - 14, labels[i]);
         d.Add(d_box_proc, xs[i] - 2, ys[i] - 2, 36, 12);
         const int index = d.Add(d_edit_proc, xs[i], ys[i], 32, 9, 0, kBorderCharacters, fields[static_cast<std::size_t>(i)].data());
         if (i == 0) first = index;
