@@ -15,32 +15,11 @@
 #include "screens/cset/group_menu_prompts.h"
 #include "screens/cset/model/change_level.h"
 #include "screens/cset/model/group_commands.h"
+#include "screens/groups/toolkit_group_prompts.h"
 
 namespace {
 
 constexpr const char* kUntitledFile = "untitled.pmg";
-
-// The save and the level image tell the player in boxes; there is nothing
-// to choose here.
-class BoxPrompts final : public GroupPrompts {
-public:
-    void Tell(const GroupMessage& message) override
-    {
-        ShowMessageBox({message.instance, message.button, message.title, kBoxCentre, message.text});
-    }
-    bool AskYesNo(BoxInstance instance, const std::string& title, const std::string& text) override
-    {
-        return ::AskYesNo({instance, title, kBoxCentre, text}) == kDialogFirstButton;
-    }
-    bool AskOkCancel(BoxInstance instance, const std::string& title, const std::string& text) override
-    {
-        return AskYesNo(instance, title, text);
-    }
-    bool SelectFile(const std::string&, const std::string&, std::string*) override { return false; }
-    void ShowProgress(const std::string&, const std::string&) override {}
-    void ProgressFailed() override {}
-    void HideProgress() override {}
-};
 
 // Whether a group command put another level (or group, or size) in view.
 struct ShownLevel {
@@ -89,7 +68,7 @@ bool SaveForNow(CsetScreen& screen)
 {
     EditorState& editor = screen.editor;
     const std::string path = editor.fileName.empty() ? kUntitledFile : editor.fileName;
-    BoxPrompts prompts;
+    ToolkitGroupPrompts prompts;
     // A failure has been told by the save itself.
     if (SaveGroup(prompts, *editor.group, path, false) != RESULT_OK) {
         screen.pointerBlocked = true;
@@ -107,7 +86,7 @@ void SaveCsetLevelImage(CsetScreen& screen)
     if (!picture) return;
     PALETTE palette;
     get_palette(palette);
-    BoxPrompts prompts;
+    ToolkitGroupPrompts prompts;
     SaveLevelImage(prompts, picture, palette);
     screen.pointerBlocked = true;
     if (screen.node) MarkDirty(screen.node);
