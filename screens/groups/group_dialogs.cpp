@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kDialogWidth = 584;
 constexpr int kDialogHeight = 340;
+constexpr int kNoBackground = -1;
 
 // Enter in the password field means "Play group"; the field closes the
 // dialog and says so here.
@@ -57,13 +58,15 @@ public:
         object.dp = const_cast<void*>(dp);
         objects_.push_back(object);
     }
+    // Texts go on without a background: rows are 8 pixels apart and the
+    // font is taller, so a row's background would cut off the one above.
     void Text(int x, int y, const std::string& text, int fg = gui_fg_color)
     {
-        Add(d_text_proc, x, y, 0, 0, fg, gui_bg_color, 0, 0, Keep(text));
+        Add(d_text_proc, x, y, 0, 0, fg, kNoBackground, 0, 0, Keep(text));
     }
     void RightText(int x, int y, const std::string& text)
     {
-        Add(d_rtext_proc, x, y, 0, 0, gui_fg_color, gui_bg_color, 0, 0, Keep(text));
+        Add(d_rtext_proc, x, y, 0, 0, gui_fg_color, kNoBackground, 0, 0, Keep(text));
     }
     void Button(int x, int y, int w, int h, const char* caption)
     {
@@ -116,11 +119,13 @@ bool RunPasswordDialog(const LevelGroup& group, std::string* password)
     d.Text(46, 88, "Number of levels in group:");
     d.Text(226, 88, Number(static_cast<unsigned>(LevelCount(group))));
     d.Description(112, TextOf(group.text));
-    d.Text(46, 202, "Enter password to choose a level in this group.");
-    d.Text(46, 210, "Or leave blank to play the first level.");
+    // The field's box first: the line above it reaches down into the box's
+    // top edge and is drawn over it.
     d.Add(d_box_proc, 46, 222, 332, 12, gui_fg_color, gui_bg_color, 0, 0, nullptr);
     const int fieldIndex = static_cast<int>(d.Count());
     d.Add(PasswordFieldProc, 48, 224, 328, 9, gui_fg_color, gui_bg_color, 0, characters, field.data());
+    d.Text(46, 202, "Enter password to choose a level in this group.");
+    d.Text(46, 210, "Or leave blank to play the first level.");
 
     gEnterInField = false;
     const bool play = d.Run(fieldIndex) || gEnterInField;
