@@ -300,6 +300,12 @@ ResultCode SplitGroupCommand(EditorState& state, EditorPrompts& prompts)
     return RESULT_OK;
 }
 
+bool SaveBeforeTest(EditorState& state, EditorPrompts& prompts)
+{
+    if (!settings::savegroupbeforetest || !GroupHasUnsavedChanges(state)) return true;
+    return SaveGroupCommand(state, prompts, false) == RESULT_OK;
+}
+
 bool ExitCommand(EditorState& state, EditorPrompts& prompts)
 {
     return AskToSaveChanges(state, prompts, SaveReason::Exit);

@@ -25,6 +25,9 @@ ResultCode SaveGroupCommand(EditorState& state, EditorPrompts& prompts, bool sav
 ResultCode NewGroupCommand(EditorState& state, EditorPrompts& prompts);
 ResultCode LoadGroupCommand(EditorState& state, EditorPrompts& prompts, bool merge);
 ResultCode SplitGroupCommand(EditorState& state, EditorPrompts& prompts);
+// Before a test play: with savegroupbeforetest on and unsaved changes, the
+// group is saved first; false (no test) when that save was cancelled or failed.
+bool SaveBeforeTest(EditorState& state, EditorPrompts& prompts);
 // True when the construction set should finish.
 bool ExitCommand(EditorState& state, EditorPrompts& prompts);
 

@@ -135,6 +135,21 @@ TEST_F(GroupCommands, ACancelledSaveIsNeverTakenForDone)
     EXPECT_TRUE(std::filesystem::exists(dir.File("exit.pmg")));
 }
 
+TEST_F(GroupCommands, ATestPlayWaitsForTheSaveWhenTheSettingAsksForIt)
+{
+    const std::int32_t saved = settings::savegroupbeforetest;
+    state.changeLevel = kChanged;
+    settings::savegroupbeforetest = 0;
+    EXPECT_TRUE(SaveBeforeTest(state, prompts));
+    settings::savegroupbeforetest = -1;
+    prompts.selections = {""};
+    EXPECT_FALSE(SaveBeforeTest(state, prompts)); // the selector cancelled: no test
+    prompts.selections = {dir.File("tested.pmg")};
+    EXPECT_TRUE(SaveBeforeTest(state, prompts));
+    EXPECT_EQ(state.changeLevel, kUnchanged);
+    settings::savegroupbeforetest = saved;
+}
+
 TEST_F(GroupCommands, NewGroupKeepsTheOldOneWhenCancelled)
 {
     state.changeLevel = kChanged;
