@@ -175,9 +175,18 @@ TEST(UndoBuffer, TheSizeCalculationRefusesWhatWouldWrapAround)
     EXPECT_FALSE(UndoBytes(0xFFFFFFFFu, std::numeric_limits<std::size_t>::max() / 2, &bytes));
 }
 
+// GCC names AddressSanitizer with a macro, clang through __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define COOPLA_UNDO_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define COOPLA_UNDO_TEST_ASAN 1
+#endif
+#endif
+
 TEST(UndoBuffer, AnImpossibleSizeFailsWithOutOfMemory)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(COOPLA_UNDO_TEST_ASAN)
     GTEST_SKIP() << "the sanitizer stops on a failed allocation of this size";
 #endif
     UndoBuffer buffer;
