@@ -2,28 +2,14 @@
 
 #include "ground/errors/user_messages.h"
 #include "platform/display/palettes.h"
-#include "platform/input/input_state.h"
 #include "platform/loop/confirm_quit.h"
 #include "platform/loop/process_hooks.h"
 #include "platform/loop/screen_mode.h"
 #include "screens/frontend/front_colours.h"
 #include "screens/frontend/group_finished_screen.h"
 #include "screens/game/play_level.h"
+#include "screens/groups/dialog_keys.h"
 #include "screens/groups/group_dialogs.h"
-
-namespace {
-
-// The library's dialogs read the keyboard themselves: the key that closed
-// one (Esc for "Back to title-screen") must not count as pressed again in
-// the next pass of the screen below, where Esc leaves the program. Two
-// snapshots make a key still held "held" and no longer "pressed".
-void ForgetDialogKeys()
-{
-    UpdateInput();
-    UpdateInput();
-}
-
-} // namespace
 
 bool GamePlayScreens::AskPassword(const LevelGroup& group, std::string* password)
 {

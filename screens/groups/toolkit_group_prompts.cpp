@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ground/files/user_directories.h"
+#include "screens/groups/dialog_keys.h"
 #include "screens/gui/gui_core.h"
 #include "screens/gui/windows/gui_allegro_dialogs.h"
 #include "screens/gui/windows/gui_message_box.h"
@@ -50,9 +51,10 @@ bool ToolkitGroupPrompts::SelectFile(const std::string& title, const std::string
     std::vector<char> buffer(kSelectorPathBytes, '\0');
     // A start path that does not fit starts the selector in the current directory.
     if (path->size() < buffer.size() - 1) std::memcpy(buffer.data(), path->data(), path->size());
-    if (!guiFileSelect(title.c_str(), buffer.data(), filter.c_str(), static_cast<int>(buffer.size()), kSelectorWidth,
-                       kSelectorHeight))
-        return false;
+    const bool chosen = guiFileSelect(title.c_str(), buffer.data(), filter.c_str(), static_cast<int>(buffer.size()),
+                                      kSelectorWidth, kSelectorHeight) != 0;
+    ForgetDialogKeys();
+    if (!chosen) return false;
     const std::size_t length = std::strlen(buffer.data());
     if (length >= buffer.size() - 1) {
         Tell({BoxInstance::Error, "ERROR!",

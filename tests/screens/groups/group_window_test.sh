@@ -7,7 +7,9 @@
 # the next level stands, and Esc goes back to the title screen without
 # leaving the program. Then "coopla easy_gp.pmg flick" must start at the same
 # level, and ctrl+K in the game, with the program's directory read-only,
-# writes the level image into the player's data directory.
+# writes the level image into the player's data directory. Last, a file of
+# one's own that is no group: the selector starts in the player's data
+# directory, the loader's "ERROR!" box stays until answered.
 #
 # Usage: group_window_test.sh GAME_DIR [SHOTS_DIR]
 # With SHOTS_DIR the password dialog, the "No such level with password" box,
@@ -201,6 +203,30 @@ shot group-level-image.png
 check "ctrl+K wrote the level image into the data directory" level_image_written
 check "and nothing into the program's directory" '[ ! -e "$game_dir/cplvimxx.pcx" ]'
 check "the level image is a PCX picture" '[ "$(identify -format %m "$work/data/coopla/cplvimxx.pcx" 2>/dev/null)" = PCX ]'
+stop_game
+
+# --- One's own group: the file selector starts in the player's data
+# directory; a file that is no group gives the loader's "ERROR!" box, which
+# stays until answered, and play goes back to the title screen.
+mkdir -p "$work/data/coopla"
+echo "not a group of levels" > "$work/data/coopla/bad.pmg"
+selector_shown() { [ "$(pixel 432 350)" = "199,158,101" ]; }
+start_game
+sleep 4
+press_at 672 270                              # Play
+sleep 3
+press_at 672 546                              # Load your own
+wait_for 15 selector_shown 'key l'
+check "Load your own shows the file selector" selector_shown
+xdotool type --delay 100 bad.pmg
+sleep 0.3
+wait_for 10 red_box_shown 'key Return'
+sleep 1.5
+check "a file that is no group gives a red box that stays" red_box_shown
+shot group-load-error.png "$work"
+wait_for 10 '! red_box_shown' 'key Return'
+sleep 1
+check "then the title screen, without the selector" '! selector_shown && ! red_box_shown && kill -0 "$pid" 2>/dev/null'
 stop_game
 grep -v '^ALSA' "$work/out.txt"
 exit $fail
