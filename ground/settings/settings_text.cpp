@@ -39,11 +39,23 @@ std::string SettingsTextProblem(std::string_view text)
 {
     if (text.size() > kMaxSettingsFileSize)
         return FormatText("larger than %zu bytes", kMaxSettingsFileSize);
+    std::size_t line = 1, lineStart = 0;
+    bool lineHasWideCharacters = false;
     for (std::size_t at = 0; at < text.size();) {
         if (text[at] == '\0') return FormatText("a NUL byte at byte %zu", at + 1);
         const std::size_t length = SequenceLength(text, at);
         if (length == 0) return FormatText("invalid UTF-8 at byte %zu", at + 1);
+        lineHasWideCharacters = lineHasWideCharacters || length > 1;
         at += length;
+        const bool lineEnds = at == text.size() || text[at] == '\n' || text[at] == '\r';
+        if (lineEnds && lineHasWideCharacters && at - lineStart > kMaxWideSettingsLineBytes)
+            return FormatText("line %zu is longer than %zu bytes and holds characters beyond ASCII", line,
+                              kMaxWideSettingsLineBytes);
+        if (at < text.size() && text[at] == '\n') {
+            ++line;
+            lineStart = at + 1;
+            lineHasWideCharacters = false;
+        }
     }
     return {};
 }

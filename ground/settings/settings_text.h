@@ -8,6 +8,11 @@
 #include <string>
 #include <string_view>
 
+// The reader also writes past its line buffer when a line of more than 255
+// bytes holds characters of several bytes (found by fuzzing, seen with
+// valgrind); such lines are refused. Longer lines of plain ASCII it reads well.
+constexpr std::size_t kMaxWideSettingsLineBytes = 255;
+
 // A settings file larger than this is not a settings file.
 constexpr std::size_t kMaxSettingsFileSize = 1u << 20;
 

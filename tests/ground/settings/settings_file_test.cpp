@@ -39,6 +39,13 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"cut_short", "ab\xE2\x82", "invalid UTF-8 at byte 3"},
                     TextCase{"fe_byte", "\xFE", "invalid UTF-8 at byte 1"},
                     TextCase{"nul", std::string("a\0b", 3), "a NUL byte at byte 2"},
+                    // Longer lines with characters of several bytes overrun the reader's buffer.
+                    TextCase{"wide_line_of_255", "k = " + std::string(249, 'x') + "\xC3\xA9\n", ""},
+                    TextCase{"wide_line_of_256", "a\n\nk = " + std::string(250, 'x') + "\xC3\xA9\n",
+                             "line 3 is longer than 255 bytes and holds characters beyond ASCII"},
+                    TextCase{"wide_last_line", "k = \xE2\x82\xAC" + std::string(250, 'x'),
+                             "line 1 is longer than 255 bytes and holds characters beyond ASCII"},
+                    TextCase{"long_ascii_line", "k = " + std::string(5000, 'x') + "\n", ""},
                     TextCase{"too_large", std::string(kMaxSettingsFileSize + 1, ' '), "larger than 1048576 bytes"}));
 
 class SettingsFile : public testing::Test {
