@@ -1,5 +1,6 @@
 #include "screens/groups/toolkit_group_prompts.h"
 
+#include <allegro.h>
 #include <cstring>
 #include <vector>
 
@@ -26,23 +27,53 @@ GuiInstance* InstanceFor(BoxInstance instance)
     return instance == BoxInstance::Error ? guiErrorInstance() : guiNormalInstance();
 }
 
+// The boxes are drawn straight onto the screen while the screen under them
+// waits for the dialogs to end, so what a box covered is put back when it
+// closes; otherwise its edges stay around the next dialog.
+class ScreenUnderBox {
+public:
+    ScreenUnderBox() : copy_(screen ? create_bitmap(screen->w, screen->h) : nullptr)
+    {
+        if (!copy_) return;
+        scare_mouse();
+        blit(screen, copy_, 0, 0, 0, 0, screen->w, screen->h);
+        unscare_mouse();
+    }
+    ~ScreenUnderBox()
+    {
+        if (!copy_) return;
+        scare_mouse();
+        blit(copy_, screen, 0, 0, 0, 0, copy_->w, copy_->h);
+        unscare_mouse();
+        destroy_bitmap(copy_);
+    }
+    ScreenUnderBox(const ScreenUnderBox&) = delete;
+    ScreenUnderBox& operator=(const ScreenUnderBox&) = delete;
+
+private:
+    BITMAP* copy_;
+};
+
 } // namespace
 
 ToolkitGroupPrompts::~ToolkitGroupPrompts() { HideProgress(); }
 
 void ToolkitGroupPrompts::Tell(const GroupMessage& message)
 {
+    ScreenUnderBox under;
     guiMessageBox(InstanceFor(message.instance), message.button.c_str(), message.title.c_str(), kGuiBoxFlags, "%s",
                   message.text.c_str());
 }
 
 bool ToolkitGroupPrompts::AskYesNo(BoxInstance instance, const std::string& title, const std::string& text)
 {
+    ScreenUnderBox under;
     return guiAskYesNo(InstanceFor(instance), title.c_str(), kGuiBoxFlags, "%s", text.c_str());
 }
 
 bool ToolkitGroupPrompts::AskOkCancel(BoxInstance instance, const std::string& title, const std::string& text)
 {
+    ScreenUnderBox under;
     return guiAskOkCancel(InstanceFor(instance), title.c_str(), kGuiBoxFlags, "%s", text.c_str());
 }
 
