@@ -128,3 +128,10 @@ void ReportLoadFailure(GroupPrompts& prompts, const std::string& path, bool merg
     TellError(prompts, "ERROR!",
               FormatText("Error %s level-group \"%s\":\n%s", WordingFor(merge).doing, path.c_str(), ErrorText(code)));
 }
+
+ResultCode ReadGroupQuietly(const std::string& path, PmgReadResult* read)
+{
+    const ResultCode result = ReadLevelGroup(path, read);
+    if (result < 0) return result;
+    return NormaliseGroup(*read->group);
+}

@@ -9,6 +9,7 @@
 #include "ground/errors/result.h"
 #include "level/groups/group_prompts.h"
 #include "level/model/level_group.h"
+#include "level/pmg/pmg_file.h"
 
 struct LoadedGroup {
     std::unique_ptr<LevelGroup> group; // normalised
@@ -24,6 +25,10 @@ struct LoadedGroup {
 //  negative              the existence test failed (ERR_IO_NOT_FOUND for a
 //                        missing file), without a message: ReportLoadFailure.
 ResultCode LoadGroup(GroupPrompts& prompts, const std::string& path, bool merge, LoadedGroup* loaded);
+
+// Reads and normalises a group file without questions or salvage: for the
+// debug starts that name a file on the command line.
+ResultCode ReadGroupQuietly(const std::string& path, PmgReadResult* read);
 
 // The box for a negative result of LoadGroup, so that a file that vanished
 // after it was chosen leads back to the choice instead of ending the program.

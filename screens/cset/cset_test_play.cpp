@@ -3,7 +3,6 @@
 #include <allegro.h>
 
 #include "ground/settings/settings.h"
-#include "ground/text_format.h"
 #include "level/model/level_completeness.h"
 #include "platform/display/level_view.h"
 #include "platform/display/palettes.h"
@@ -31,7 +30,7 @@ ResultCode TestLevel(CsetScreen& screen, bool debugMode)
     }
     if (settings::savegroupbeforetest && editor.changeLevel != kUnchanged && !SaveForNow(screen)) return RESULT_OK;
 
-    set_window_title(FormatText("Coopla - %s", editor.group->name.value_or(kUntitled).c_str()).c_str());
+    SetGroupWindowTitle(*editor.group);
     const int viewX = ViewX(), viewY = ViewY();
     guiHostLeave(&screen.panel.list);
     PlayOptions options;

@@ -3,9 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ground/text_format.h"
+#include "level/groups/group_load.h"
 #include "level/model/level_group.h"
-#include "level/pmg/pmg_file.h"
 #include "platform/display/debug_text.h"
 #include "platform/display/display_state.h"
 #include "platform/display/magnified_text.h"
@@ -18,6 +17,7 @@
 #include "screens/frontend/front_colours.h"
 #include "screens/frontend/front_data.h"
 #include "screens/frontend/wave_math.h"
+#include "screens/game/play_level.h"
 
 namespace {
 
@@ -198,11 +198,9 @@ ResultCode RunGroupFinishedScreen(const LevelGroup* group)
 ResultCode RunGroupFinishedScreenForFile(const std::string& path)
 {
     PmgReadResult read;
-    ResultCode result = ReadLevelGroup(path, &read);
+    ResultCode result = ReadGroupQuietly(path, &read);
     if (result < 0) return result;
-    result = NormaliseGroup(*read.group);
-    if (result < 0) return result;
-    set_window_title(FormatText("Coopla - %s", read.group->name.value_or("").c_str()).c_str());
+    SetGroupWindowTitle(*read.group);
     ApplyCreditsColours();
     ResetFrameState();
     ResetPendingTicks();

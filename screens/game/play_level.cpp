@@ -7,6 +7,7 @@
 #include "ground/program_random.h"
 #include "ground/text_format.h"
 #include "level/drawing/level_picture.h"
+#include "level/groups/group_load.h"
 #include "level/model/level_group.h"
 #include "level/pmg/pmg_file.h"
 #include "platform/loop/main_loop.h"
@@ -50,14 +51,17 @@ GameOutcome PlayLevel(const LevelGroup& group, int levelIndex, const PlayOptions
     return outcome;
 }
 
+void SetGroupWindowTitle(const LevelGroup& group)
+{
+    set_window_title(FormatText("Coopla - %s", group.name.value_or(kUntitled).c_str()).c_str());
+}
+
 ResultCode RunPlayLevelForFile(const std::string& path, int levelNumber)
 {
     PmgReadResult read;
-    ResultCode result = ReadLevelGroup(path, &read);
+    const ResultCode result = ReadGroupQuietly(path, &read);
     if (result < 0) return result;
-    result = NormaliseGroup(*read.group);
-    if (result < 0) return result;
-    set_window_title(FormatText("Coopla - %s", read.group->name.value_or("").c_str()).c_str());
+    SetGroupWindowTitle(*read.group);
     ResetFrameState();
     ResetPendingTicks();
     const GameOutcome outcome = PlayLevel(*read.group, levelNumber - 1);

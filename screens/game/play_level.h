@@ -26,6 +26,9 @@ struct PlayOptions {
 // negative when the level could not be played.
 GameOutcome PlayLevel(const LevelGroup& group, int levelIndex, const PlayOptions& options = {});
 
+// The window names the group being played: "Coopla - <group>".
+void SetGroupWindowTitle(const LevelGroup& group);
+
 // The debug start "coopla --play GROUP.pmg LEVEL": plays level LEVEL (from
 // 1) of the group file and prints how it ended.
 ResultCode RunPlayLevelForFile(const std::string& path, int levelNumber);

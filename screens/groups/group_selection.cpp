@@ -3,7 +3,6 @@
 #include <allegro.h>
 
 #include "audio/music/music.h"
-#include "ground/text_format.h"
 #include "level/groups/group_choose.h"
 #include "platform/display/debug_text.h"
 #include "platform/display/palettes.h"
@@ -12,6 +11,7 @@
 #include "platform/loop/screen_mode.h"
 #include "screens/frontend/front_colours.h"
 #include "screens/frontend/title_screen.h"
+#include "screens/game/play_level.h"
 #include "screens/groups/game_play_screens.h"
 #include "screens/groups/group_passwords.h"
 #include "screens/groups/standard_groups.h"
@@ -69,7 +69,7 @@ const ScreenMode kLevelStartMode = {EnterLevelStart, LeaveNothing,  TickBelow, U
 ResultCode PlayPreparedGroup(GroupPlay& play, GamePlayScreens& screens)
 {
     StopMusic();
-    set_window_title(FormatText("Coopla - %s", play.group->name.value_or(kUntitled).c_str()).c_str());
+    SetGroupWindowTitle(*play.group);
     LevelStartRun run{&play, &screens};
     const ResultCode code = RunScreenMode(&kLevelStartMode, &run);
     play.group.reset();
