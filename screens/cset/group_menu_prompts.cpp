@@ -6,6 +6,7 @@
 #include "ground/text_format.h"
 #include "level/model/level_group.h"
 #include "screens/cset/group_menu_dialog.h"
+#include "screens/cset/level_buttons_dialog.h"
 #include "screens/cset/model/editor_state.h"
 #include "screens/gui/gui_core.h"
 #include "screens/gui/windows/gui_message_box.h"
@@ -22,18 +23,6 @@ GuiInstance* InstanceFor(BoxInstance instance)
 
 constexpr int kPasswordCharacters = 38;
 constexpr int kBorderCharacters = 5;
-
-// The level names the list shows while the level dialog runs.
-std::vector<std::string>* gLevelNames = nullptr;
-
-char* LevelNameAt(int index, int* size)
-{
-    if (index < 0) {
-        *size = gLevelNames ? static_cast<int>(gLevelNames->size()) : 0;
-        return nullptr;
-    }
-    return (*gLevelNames)[static_cast<std::size_t>(index)].data();
-}
 
 } // namespace
 
@@ -93,25 +82,5 @@ bool ToolkitEditorPrompts::AskBorders(int width, int height, std::array<std::str
 
 bool ToolkitEditorPrompts::ChooseLevel(EditorState& state, LevelDialog dialog, std::size_t* chosen)
 {
-    const LevelGroup& group = *state.group;
-    std::vector<std::string> names;
-    for (std::size_t i = 0; i < LevelCount(group); ++i)
-        names.push_back(FormatText("%3u  %s", static_cast<unsigned>(i + 1),
-                                   LevelAt(group, i)->name.value_or(kUntitled).c_str()));
-    const bool split = dialog == LevelDialog::Split;
-    CsetDialog d;
-    d.Add(d_shadow_box_proc, 0, 0, 480, 330);
-    d.Add(d_button_proc, 120, 296, 80, 24, D_EXIT, 0, split ? "Split" : "Select");
-    d.Add(d_button_proc, 280, 296, 80, 24, D_EXIT, 0, "Cancel");
-    d.Text(d_ctext_proc, 240, 8, split ? "Split level-group" : "Select level");
-    d.Text(d_text_proc, 16, 24,
-           split ? "Choose the first level that will be moved to the new level-group." : "Select the level to edit.");
-    const int list = d.Add(d_list_proc, 16, 40, 448, 244, 0, static_cast<int>(*chosen),
-                           reinterpret_cast<const void*>(&LevelNameAt));
-    gLevelNames = &names;
-    const bool ok = d.Run(list);
-    gLevelNames = nullptr;
-    if (!ok) return false;
-    *chosen = static_cast<std::size_t>(std::max(d.Value(list), 0));
-    return true;
+    return RunLevelButtonsDialog(state, dialog, chosen);
 }
