@@ -295,8 +295,11 @@ sleep 0.3
 check "the title shows it saved (title: $(title))" '[ "$(title)" = "Coopla constructionset - untitled" ]'
 cp "$saved" "$work/first-save.pmg"
 # Ctrl+S saves to the same file and keeps the one before as the backup.
+saved_at=$(date -r "$saved" +%s%N)
+sleep 0.1
 keyctrl s
-wait_for 5 '[ -f "$work/game/two.bak" ]'
+wait_for 5 '[ -f "$work/game/two.bak" ] && [ "$(date -r "$saved" +%s%N)" != "$saved_at" ]'
+check "Ctrl+S saves two.pmg again" '[ "$(date -r "$saved" +%s%N)" != "$saved_at" ]'
 check "Ctrl+S leaves the first save as two.bak" 'cmp -s "$work/game/two.bak" "$work/first-save.pmg"'
 
 # Leaving with unsaved changes asks first: Esc cancels, Enter (Yes) saves
