@@ -5,10 +5,10 @@
 
 #include "ground/text_format.h"
 #include "level/model/level_group.h"
-#include "screens/cset/group_menu_dialog.h"
 #include "screens/cset/level_buttons_dialog.h"
 #include "screens/cset/model/editor_state.h"
 #include "screens/gui/gui_core.h"
+#include "screens/gui/windows/gui_dialog_builder.h"
 #include "screens/gui/windows/gui_message_box.h"
 #include "screens/gui/windows/gui_window.h"
 
@@ -40,8 +40,8 @@ bool ToolkitEditorPrompts::AskContinueAbort(BoxInstance instance, const std::str
 
 bool ToolkitEditorPrompts::AskGroupPassword(const std::string& path, std::string* entry)
 {
-    std::vector<char> field = EntryBuffer(kPasswordCharacters, "");
-    CsetDialog d;
+    std::vector<char> field = guiEntryBuffer(kPasswordCharacters, "");
+    GuiDialogBuilder d;
     d.Add(d_shadow_box_proc, 0, 0, 564, 180);
     d.Add(d_button_proc, 35, 147, 80, 24, D_EXIT, 0, "OK");
     d.Add(d_button_proc, 135, 147, 80, 24, D_EXIT, 0, "Cancel");
@@ -58,8 +58,8 @@ bool ToolkitEditorPrompts::AskGroupPassword(const std::string& path, std::string
 bool ToolkitEditorPrompts::AskBorders(int width, int height, std::array<std::string, 4>* entries)
 {
     std::array<std::vector<char>, 4> fields;
-    for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = EntryBuffer(kBorderCharacters, (*entries)[i]);
-    CsetDialog d;
+    for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = guiEntryBuffer(kBorderCharacters, (*entries)[i]);
+    GuiDialogBuilder d;
     d.Add(d_shadow_box_proc, 0, 0, 250, 180);
     d.Add(d_button_proc, 35, 147, 80, 24, D_EXIT, 0, "OK");
     d.Add(d_button_proc, 135, 147, 80, 24, D_EXIT, 0, "Cancel");

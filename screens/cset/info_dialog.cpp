@@ -5,10 +5,10 @@
 #include "ground/settings/settings.h"
 #include "level/model/level_completeness.h"
 #include "screens/cset/cset_screen_state.h"
-#include "screens/cset/group_menu_dialog.h"
 #include "screens/cset/group_menu_prompts.h"
 #include "screens/cset/model/level_info_edit.h"
 #include "screens/cset/report_editor_error.h"
+#include "screens/gui/windows/gui_dialog_builder.h"
 
 namespace {
 
@@ -57,9 +57,9 @@ bool RunOnce(const EditorState& editor, InfoFields& fields)
     const LevelGroup& group = *editor.group;
     const Level& level = editor.level();
     std::vector<std::vector<char>> buffers;
-    buffers.reserve(kInfoTextCount + kInfoNumberCount);
+    buffers.reserve(static_cast<std::size_t>(kInfoTextCount) + static_cast<std::size_t>(kInfoNumberCount));
 
-    CsetDialog d;
+    GuiDialogBuilder d;
     d.Add(d_shadow_box_proc, 0, 0, 614, 350);
     d.Add(d_button_proc, 120, 317, 80, 24, D_EXIT, 0, "OK");
     d.Add(d_button_proc, 324, 317, 80, 24, D_EXIT, 0, "Cancel");
@@ -69,7 +69,7 @@ bool RunOnce(const EditorState& editor, InfoFields& fields)
     for (int i = 0; i < kLevelNameText; ++i) {
         const FieldPlace& p = kTextPlaces[i];
         const int characters = static_cast<int>(MaxCharacters(static_cast<InfoText>(i)));
-        buffers.push_back(EntryBuffer(characters, fields.texts[static_cast<std::size_t>(i)]));
+        buffers.push_back(guiEntryBuffer(characters, fields.texts[static_cast<std::size_t>(i)]));
         d.Entry(p.label, p.x, p.y, p.width, characters, buffers.back().data());
     }
     d.Add(d_box_proc, 8, 112, 598, 198);
@@ -80,20 +80,20 @@ bool RunOnce(const EditorState& editor, InfoFields& fields)
     for (int i = kLevelNameText; i < kInfoTextCount; ++i) {
         const FieldPlace& p = kTextPlaces[i];
         const int characters = static_cast<int>(MaxCharacters(static_cast<InfoText>(i)));
-        buffers.push_back(EntryBuffer(characters, fields.texts[static_cast<std::size_t>(i)]));
+        buffers.push_back(guiEntryBuffer(characters, fields.texts[static_cast<std::size_t>(i)]));
         d.Entry(p.label, p.x, p.y, p.width, characters, buffers.back().data());
     }
     for (int i = 0; i < kGreenKeysEntry; ++i) {
         const FieldPlace& p = kNumberPlaces[i];
         const int characters = static_cast<int>(MaxCharacters(static_cast<InfoNumber>(i)));
-        buffers.push_back(EntryBuffer(characters, fields.numbers[static_cast<std::size_t>(i)]));
+        buffers.push_back(guiEntryBuffer(characters, fields.numbers[static_cast<std::size_t>(i)]));
         d.Entry(p.label, p.x, p.y, p.width, characters, buffers.back().data());
     }
     d.Text(d_text_proc, 10, 276, "Keys:");
     for (int i = kGreenKeysEntry; i < kInfoNumberCount; ++i) {
         const FieldPlace& p = kNumberPlaces[i];
         const int characters = static_cast<int>(MaxCharacters(static_cast<InfoNumber>(i)));
-        buffers.push_back(EntryBuffer(characters, fields.numbers[static_cast<std::size_t>(i)]));
+        buffers.push_back(guiEntryBuffer(characters, fields.numbers[static_cast<std::size_t>(i)]));
         d.Entry(p.label, p.x, p.y, p.width, characters, buffers.back().data(), p.colour ? p.colour : gui_fg_color);
     }
     const bool ok = d.Run(-1);

@@ -2,15 +2,13 @@
 
 #include <allegro.h>
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "ground/text_format.h"
 #include "level/model/level_group.h"
 #include "level/model/level_queries.h"
 #include "level/tiles/tile_index.h"
-#include "screens/gui/windows/gui_allegro_dialogs.h"
-#include "screens/gui/windows/gui_dialog.h"
+#include "screens/gui/windows/gui_dialog_builder.h"
 
 namespace {
 
@@ -31,69 +29,23 @@ int PasswordFieldProc(int msg, DIALOG* d, int c)
     return d_edit_proc(msg, d, c);
 }
 
-// The dialog's objects, added in order; the texts they point at must stay
-// put while it runs, so they are kept in a list that does not move them.
-class DialogBuilder {
+// The two dialogs' frame, title, buttons and texts. Texts go on without a
+// background: rows are 8 pixels apart and the font is taller, so a row's
+// background would cut off the one above.
+class DialogBuilder : public GuiDialogBuilder {
 public:
-    DialogBuilder() { texts_.reserve(64); }
-
-    const char* Keep(std::string text)
-    {
-        texts_.push_back(std::move(text));
-        return texts_.back().c_str();
-    }
-    void Add(int (*proc)(int, DIALOG*, int), int x, int y, int w, int h, int fg, int bg, int flags, int d1,
-             const void* dp)
-    {
-        DIALOG object{};
-        object.proc = proc;
-        object.x = x;
-        object.y = y;
-        object.w = w;
-        object.h = h;
-        object.fg = fg;
-        object.bg = bg;
-        object.flags = flags;
-        object.d1 = d1;
-        object.dp = const_cast<void*>(dp);
-        objects_.push_back(object);
-    }
-    // Texts go on without a background: rows are 8 pixels apart and the
-    // font is taller, so a row's background would cut off the one above.
     void Text(int x, int y, const std::string& text, int fg = gui_fg_color)
     {
-        Add(d_text_proc, x, y, 0, 0, fg, kNoBackground, 0, 0, Keep(text));
+        GuiDialogBuilder::Text(d_text_proc, x, y, text, fg, kNoBackground);
     }
     void RightText(int x, int y, const std::string& text)
     {
-        Add(d_rtext_proc, x, y, 0, 0, gui_fg_color, kNoBackground, 0, 0, Keep(text));
+        GuiDialogBuilder::Text(d_rtext_proc, x, y, text, gui_fg_color, kNoBackground);
     }
-    void Button(int x, int y, int w, int h, const char* caption)
-    {
-        Add(d_button_proc, x, y, w, h, gui_fg_color, gui_bg_color, D_EXIT, 0, caption);
-    }
-    void Frame()
-    {
-        Add(d_shadow_box_proc, 0, 0, kDialogWidth, kDialogHeight, gui_fg_color, gui_bg_color, 0, 0, nullptr);
-    }
-    void Title(const char* title) { Add(d_ctext_proc, 292, 24, 0, 0, gui_fg_color, gui_bg_color, 0, 0, title); }
-    void Description(int y, const std::string& text)
-    {
-        Add(d_textbox_proc, 16, y, 552, 64, gui_fg_color, gui_bg_color, 0, 0, Keep(text));
-    }
-    // Runs it with focus on object `focus`; true when object 1 closed it.
-    bool Run(int focus)
-    {
-        Add(d_yield_proc, 0, 0, 0, 0, 0, 0, 0, 0, nullptr);
-        objects_.push_back(DIALOG{});
-        return guiRunAllegroDialog(objects_.data(), focus) == kGuiFirstButton;
-    }
-    DIALOG& Object(std::size_t index) { return objects_[index]; }
-    std::size_t Count() const { return objects_.size(); }
-
-private:
-    std::vector<std::string> texts_;
-    std::vector<DIALOG> objects_;
+    void Button(int x, int y, int w, int h, const char* caption) { Add(d_button_proc, x, y, w, h, D_EXIT, 0, caption); }
+    void Frame() { Add(d_shadow_box_proc, 0, 0, kDialogWidth, kDialogHeight); }
+    void Title(const char* title) { Add(d_ctext_proc, 292, 24, 0, 0, 0, 0, title); }
+    void Description(int y, const std::string& text) { Add(d_textbox_proc, 16, y, 552, 64, 0, 0, Keep(text)); }
 };
 
 std::string Number(unsigned value) { return FormatText("%u", value); }
@@ -105,8 +57,7 @@ const char* TextOf(const std::optional<std::string>& text) { return text ? text-
 bool RunPasswordDialog(const LevelGroup& group, std::string* password)
 {
     const int characters = std::max<int>(kPasswordFieldCharacters, static_cast<int>(password->size()));
-    std::vector<char> field(static_cast<std::size_t>(guiEditBufferSize(characters)), '\0');
-    std::memcpy(field.data(), password->data(), password->size());
+    std::vector<char> field = guiEntryBuffer(characters, *password);
 
     DialogBuilder d;
     d.Frame();
@@ -121,9 +72,8 @@ bool RunPasswordDialog(const LevelGroup& group, std::string* password)
     d.Description(112, TextOf(group.text));
     // The field's box first: the line above it reaches down into the box's
     // top edge and is drawn over it.
-    d.Add(d_box_proc, 46, 222, 332, 12, gui_fg_color, gui_bg_color, 0, 0, nullptr);
-    const int fieldIndex = static_cast<int>(d.Count());
-    d.Add(PasswordFieldProc, 48, 224, 328, 9, gui_fg_color, gui_bg_color, 0, characters, field.data());
+    d.Add(d_box_proc, 46, 222, 332, 12);
+    const int fieldIndex = d.Add(PasswordFieldProc, 48, 224, 328, 9, 0, characters, field.data());
     d.Text(46, 202, "Enter password to choose a level in this group.");
     d.Text(46, 210, "Or leave blank to play the first level.");
 

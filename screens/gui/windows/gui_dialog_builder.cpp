@@ -1,4 +1,4 @@
-#include "screens/cset/group_menu_dialog.h"
+#include "screens/gui/windows/gui_dialog_builder.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,8 +6,8 @@
 #include "screens/gui/windows/gui_allegro_dialogs.h"
 #include "screens/gui/windows/gui_dialog.h"
 
-int CsetDialog::Add(int (*proc)(int, DIALOG*, int), int x, int y, int w, int h, int flags, int d1, const void* dp,
-                    int fg)
+int GuiDialogBuilder::Add(GuiDialogProc proc, int x, int y, int w, int h, int flags, int d1, const void* dp, int fg,
+                          int bg)
 {
     DIALOG object{};
     object.proc = proc;
@@ -16,7 +16,7 @@ int CsetDialog::Add(int (*proc)(int, DIALOG*, int), int x, int y, int w, int h, 
     object.w = w;
     object.h = h;
     object.fg = fg;
-    object.bg = gui_bg_color;
+    object.bg = bg;
     object.flags = flags;
     object.d1 = d1;
     object.dp = const_cast<void*>(dp);
@@ -24,21 +24,21 @@ int CsetDialog::Add(int (*proc)(int, DIALOG*, int), int x, int y, int w, int h, 
     return static_cast<int>(objects_.size()) - 1;
 }
 
-int CsetDialog::Entry(const char* label, int x, int y, int width, int characters, char* buffer, int labelColour)
+int GuiDialogBuilder::Entry(const char* label, int x, int y, int width, int characters, char* buffer, int labelColour)
 {
     Add(d_rtext_proc, x - 6, y, 0, 0, 0, 0, label, labelColour);
     Add(d_box_proc, x - 2, y - 2, width + 4, 12);
     return Add(d_edit_proc, x, y, width, 9, 0, characters, buffer);
 }
 
-bool CsetDialog::Run(int focus)
+bool GuiDialogBuilder::Run(int focus)
 {
     Add(d_yield_proc, 0, 0, 0, 0);
     objects_.push_back(DIALOG{});
     return guiRunAllegroDialog(objects_.data(), focus) == kGuiFirstButton;
 }
 
-std::vector<char> EntryBuffer(int characters, const std::string& text)
+std::vector<char> guiEntryBuffer(int characters, const std::string& text)
 {
     std::vector<char> buffer(static_cast<std::size_t>(guiEditBufferSize(characters)), '\0');
     std::memcpy(buffer.data(), text.data(), std::min(text.size(), buffer.size() - 1));

@@ -1,6 +1,6 @@
-// A small builder for the Allegro dialogs of the group menu and the
-// information dialog: objects added in order, the texts they show kept in
-// place while the dialog runs.
+// A builder for the game library's own dialogs: objects added in order, the
+// texts they show kept in place while the dialog runs, run over the program's
+// picture in the toolkit's colours.
 #pragma once
 
 #include <allegro.h>
@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-class CsetDialog {
+using GuiDialogProc = int (*)(int, DIALOG*, int);
+
+class GuiDialogBuilder {
 public:
     // The texts stay where they are as more are kept (a deque never moves them).
     const char* Keep(std::string text)
@@ -17,19 +19,23 @@ public:
         texts_.push_back(std::move(text));
         return texts_.back().c_str();
     }
-    int Add(int (*proc)(int, DIALOG*, int), int x, int y, int w, int h, int flags = 0, int d1 = 0,
-            const void* dp = nullptr, int fg = gui_fg_color);
-    void Text(int (*proc)(int, DIALOG*, int), int x, int y, const std::string& text, int fg = gui_fg_color)
+    // The object's index.
+    int Add(GuiDialogProc proc, int x, int y, int w, int h, int flags = 0, int d1 = 0, const void* dp = nullptr,
+            int fg = gui_fg_color, int bg = gui_bg_color);
+    // A text of its own (kept); bg -1 draws it without a background.
+    void Text(GuiDialogProc proc, int x, int y, const std::string& text, int fg = gui_fg_color, int bg = gui_bg_color)
     {
-        Add(proc, x, y, 0, 0, 0, 0, Keep(text), fg);
+        Add(proc, x, y, 0, 0, 0, 0, Keep(text), fg, bg);
     }
     // A labelled entry: the label right-aligned 6 pixels left of it, a frame
     // and the field of `characters` characters over buffer.
     int Entry(const char* label, int x, int y, int width, int characters, char* buffer, int labelColour = gui_fg_color);
-    // Terminates the list and runs it; true when object 1 (OK) closed it.
+    // Terminates the list and runs it with focus on object `focus`; true when
+    // object 1 (the OK-like button) closed it.
     bool Run(int focus);
     // An object's d1 after the run (a list's chosen row).
     int Value(int object) const { return objects_[static_cast<std::size_t>(object)].d1; }
+    int Count() const { return static_cast<int>(objects_.size()); }
 
 private:
     std::deque<std::string> texts_;
@@ -37,4 +43,4 @@ private:
 };
 
 // An entry's buffer: room for UTF-8 input of `characters` characters, holding text.
-std::vector<char> EntryBuffer(int characters, const std::string& text);
+std::vector<char> guiEntryBuffer(int characters, const std::string& text);
