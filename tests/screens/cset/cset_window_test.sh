@@ -245,23 +245,20 @@ keyctrl v
 check "the block is pasted into level 2" \
   'pixel_grey $((8 * 32 + 16)) $((3 * 32 + 16)) && pixel_grey $((10 * 32 + 16)) $((3 * 32 + 16))'
 
-# --- Back to level 1 with Ctrl+E: the select dialog's level pictures, the
-# first level's top left, the current one chosen; Enter selects. (A list of
-# names, its first line level 1, where the pictures are not yet built in.)
+# --- Back to level 1 with Ctrl+E: the select dialog's level pictures (30 by
+# 23, level 1's top left, the current level chosen); the pointer rests on
+# level 1 for its name, then a click chooses it and Enter selects.
+first_level_button=(139 246)
 at 300 100
 keyctrl e
-wait_for 5 'dialog_at 20 200 || dialog_at 100 90'
-check "Ctrl+E opens the select dialog" 'dialog_at 20 200 || dialog_at 100 90'
-sleep 0.3
+wait_for 5 'dialog_at 20 200'
+check "Ctrl+E opens the select dialog" 'dialog_at 20 200'
+at "${first_level_button[@]}"
+sleep 2.8
 shot cset-select-level
-if dialog_at 100 90; then
-  click 140 123                                 # level 1's line
-  click 240 383                                 # Select
-else
-  click 139 246                                 # level 1's picture
-  press Return
-fi
-wait_for 5 '! dialog_at 20 200 && ! dialog_at 100 90'
+click "${first_level_button[@]}"
+press Return
+wait_for 5 '! dialog_at 20 200'
 at 300 100
 check "Select shows level 1 again" \
   'pixel_grey $((10 * 32 + 16)) $((row * 32 + 16)) && ! pixel_grey $((10 * 32 + 16)) $((3 * 32 + 16))'
