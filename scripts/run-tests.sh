@@ -35,7 +35,9 @@ for _ in $(seq 50); do
 done
 export DISPLAY=":${display_number}"
 
-(cd "$build_dir" && ctest --output-on-failure -j2)
+# Four at once on two cores: the window tests, each on a display of its own,
+# spend most of their time waiting for the game.
+(cd "$build_dir" && ctest --output-on-failure -j4)
 status=$?
 if [ -n "$reports" ] && [ -n "$(ls -A "$reports")" ]; then
   echo "Sanitizer reports:"

@@ -8,6 +8,6 @@ target_compile_definitions(coopla_screens_tests PRIVATE
 # Showcase level 7 won in the real window with the pointer, and its kept
 # replay ended the same way by coopla-tool play.
 add_test(NAME game.window_plays_level_crossing
-  COMMAND ${CMAKE_CURRENT_LIST_DIR}/game_window_test.sh ${COOPLA_GAME_DIR})
-# Runs alone: it drives the pointer and freezes the program for its captures.
-set_tests_properties(game.window_plays_level_crossing PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE)
+  COMMAND ${COOPLA_OWN_DISPLAY} ${CMAKE_CURRENT_LIST_DIR}/game_window_test.sh ${COOPLA_GAME_DIR})
+# On a display of its own: it drives the pointer and freezes the program for its captures.
+set_tests_properties(game.window_plays_level_crossing PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77)

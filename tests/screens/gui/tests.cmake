@@ -9,6 +9,6 @@ endif()
 
 # The real program shows its message boxes in a window.
 add_test(NAME gui.real_message_boxes
-  COMMAND ${CMAKE_CURRENT_LIST_DIR}/real_message_boxes_test.sh ${COOPLA_GAME_DIR} ${CMAKE_BINARY_DIR}/gui-screenshots)
-# Runs alone: freezing the program for its screenshot can hold up other X clients.
-set_tests_properties(gui.real_message_boxes PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE)
+  COMMAND ${COOPLA_OWN_DISPLAY} ${CMAKE_CURRENT_LIST_DIR}/real_message_boxes_test.sh ${COOPLA_GAME_DIR} ${CMAKE_BINARY_DIR}/gui-screenshots)
+# On a display of its own: freezing the program for its screenshot can hold up other X clients.
+set_tests_properties(gui.real_message_boxes PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
