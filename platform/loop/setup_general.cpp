@@ -52,6 +52,14 @@ ResultCode EnterDataDirectory()
     return ERR_GENERAL;
 }
 
+// A step of the library that failed says which and why, before the chain's
+// general message.
+ResultCode LibraryStepFailed(const char* step)
+{
+    PrintToStdout(FormatText("Coopla: Error!: %s failed: %s\n", step, allegro_error[0] ? allegro_error : "no reason given"));
+    return ERR_GENERAL;
+}
+
 } // namespace
 
 DATAFILE* GlobalDatafile() { return gState.globalData; }
@@ -61,7 +69,7 @@ ResultCode SetupGeneral()
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     register_assert_handler(AssertionHook);
 
-    if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) return ERR_GENERAL;
+    if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) return LibraryStepFailed("Starting the game library");
     gState.libraryUp = true;
 
     ResultCode result = EnterDataDirectory();
@@ -81,7 +89,7 @@ ResultCode SetupGeneral()
     result = InstallKeyboard();
     if (result < 0) return result;
 
-    if (install_timer() != 0) return ERR_GENERAL;
+    if (install_timer() != 0) return LibraryStepFailed("Starting the timers");
     gState.timersUp = true;
 
     LOCK_FUNCTION(CloseButtonHook);
@@ -89,12 +97,13 @@ ResultCode SetupGeneral()
     gState.closeHookUp = true;
 
     LOCK_FUNCTION(TickTimerHook);
-    if (install_int_ex(TickTimerHook, BPS_TO_TIMER(kTicksPerSecond)) != 0) return ERR_GENERAL;
+    if (install_int_ex(TickTimerHook, BPS_TO_TIMER(kTicksPerSecond)) != 0) return LibraryStepFailed("Starting the game clock");
     gState.tickTimerUp = true;
 
     if (settings::enablefpsmeasurement) {
         LOCK_FUNCTION(TenthTimerHook);
-        if (install_int_ex(TenthTimerHook, BPS_TO_TIMER(kMeasureTicksPerSecond)) != 0) return ERR_GENERAL;
+        if (install_int_ex(TenthTimerHook, BPS_TO_TIMER(kMeasureTicksPerSecond)) != 0)
+            return LibraryStepFailed("Starting the frame-rate clock");
         gState.tenthTimerUp = true;
     }
 
