@@ -38,9 +38,16 @@ mkdir -p "$XDG_CONFIG_HOME" "$HOME" "$out_dir"
 # pointer moves by scaled steps and warps the system's one to the middle).
 # Double buffering, so that the library's dialogs are drawn on the picture
 # that is shown: with page flipping they land on the hidden page whenever the
-# second page is the one on show.
-printf '[DISPLAY]\niswindowed = 1\nwindowedmodesizemultiplier = 1\nattempttousehardwarecursor = 1\ndoublebuffer = 1\n' \
-  >"$work/game/coopla.ini"
+# second page is the one on show. Tooltips after half a second, not two.
+cat >"$work/game/coopla.ini" <<'INI'
+[DISPLAY]
+iswindowed = 1
+windowedmodesizemultiplier = 1
+attempttousehardwarecursor = 1
+doublebuffer = 1
+[GUI]
+tooltiptimetodisplay = 30
+INI
 
 fail=0
 check() { # description, condition
@@ -157,7 +164,7 @@ for _ in $(seq 13); do press KP_Right; done
 click 108 440 3                  # the menu once more, for its picture with
 sleep 0.6                        # the exit's help text
 at $((91 + 6 * 40 + 20)) $((97 + 40 + 20))
-sleep 2.8
+sleep 1.2
 shot cset-menu
 click $((91 + 6 * 40 + 20)) $((97 + 40 + 20))   # the exit
 square 19 $row
@@ -183,7 +190,7 @@ check "and Ctrl+Z takes them back once more" "! pixel_grey $pasted_pipe"
 
 # A tooltip: the pointer rests on the Test button.
 at 612 448
-sleep 2.8
+sleep 1.2
 shot cset-tooltip
 # The debug overlay while Tab is held.
 at 300 300
@@ -232,7 +239,7 @@ click 378 391                                   # Copy
 group_menu
 check "the group menu opens" group_menu_shown
 at 529 402                                      # Exit, whose help text covers no command
-sleep 2.8
+sleep 1.2
 shot cset-group-menu
 click "${new_level_button[@]}"
 sleep 0.5
@@ -254,7 +261,7 @@ keyctrl e
 wait_for 5 'dialog_at 20 200'
 check "Ctrl+E opens the select dialog" 'dialog_at 20 200'
 at "${first_level_button[@]}"
-sleep 2.8
+sleep 1.2
 shot cset-select-level
 click "${first_level_button[@]}"
 press Return
