@@ -56,8 +56,23 @@ ResultCode EnterDataDirectory()
 // general message.
 ResultCode LibraryStepFailed(const char* step)
 {
-    PrintToStdout(FormatText("Coopla: Error!: %s failed: %s\n", step, allegro_error[0] ? allegro_error : "no reason given"));
+    const char* reason = allegro_error[0] ? allegro_error : std::strerror(errno);
+    PrintToStdout(FormatText("Coopla: Error!: %s failed: %s\n", step, reason));
     return ERR_GENERAL;
+}
+
+// Connecting to the X server fails now and then on a busy machine (the
+// server resets the connection: errno ECONNRESET, no reason from the
+// library), and works a moment later: the library gets a few tries.
+bool StartLibrary()
+{
+    constexpr int kTries = 3;
+    constexpr useconds_t kPause = 200000;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        if (attempt > 0) usleep(kPause);
+        if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) == 0) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -69,7 +84,7 @@ ResultCode SetupGeneral()
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     register_assert_handler(AssertionHook);
 
-    if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) return LibraryStepFailed("Starting the game library");
+    if (!StartLibrary()) return LibraryStepFailed("Starting the game library");
     gState.libraryUp = true;
 
     ResultCode result = EnterDataDirectory();
