@@ -122,6 +122,12 @@ void ShowPointer()
 
 } // namespace
 
+BITMAP* ShownScreen()
+{
+    BITMAP* shown = gGraphics.presenter.PointerBitmap();
+    return shown ? shown : screen;
+}
+
 ResultCode InitGraphics()
 {
     ResultCode result = RegisterError(ERR_GRAPHICS, "Graphics subsystem failure.");

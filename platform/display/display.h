@@ -12,4 +12,8 @@ void ShutdownGraphics();
 // (nothing without a presenter).
 void ShowProgress(const char* text);
 
+// The part of the screen that shows now, where the library's own dialogs must
+// draw: with two video pages flipped, `screen` is only the first of them.
+struct BITMAP* ShownScreen();
+
 constexpr const char* kWindowTitle = "Coopla 0.3.0.0 - initialising...";

@@ -2,15 +2,17 @@
 
 #include <allegro.h>
 
+#include "platform/display/display.h"
 #include "screens/gui/gui_instance.h"
 #include "screens/gui/windows/gui_dialog.h"
 
 namespace {
 
-// Allegro's dialogs draw straight on the screen while they run.
+// Allegro's dialogs draw straight on the screen while they run: on the page
+// that shows, when two are flipped.
 class GuiScreenSwitch {
 public:
-    GuiScreenSwitch() : previous_(gui_get_screen()) { gui_set_screen(screen); }
+    GuiScreenSwitch() : previous_(gui_get_screen()) { gui_set_screen(ShownScreen()); }
     ~GuiScreenSwitch() { gui_set_screen(previous_); }
     GuiScreenSwitch(const GuiScreenSwitch&) = delete;
     GuiScreenSwitch& operator=(const GuiScreenSwitch&) = delete;

@@ -36,15 +36,14 @@ mkdir -p "$XDG_CONFIG_HOME" "$HOME" "$out_dir"
 # A window of the internal size, so that window and game pixels agree, and
 # the system's pointer, which the library then follows exactly (its own
 # pointer moves by scaled steps and warps the system's one to the middle).
-# Double buffering, so that the library's dialogs are drawn on the picture
-# that is shown: with page flipping they land on the hidden page whenever the
-# second page is the one on show. Tooltips after half a second, not two.
+# Page flipping, the default for such a window, so that the library's
+# dialogs are seen to draw on the page that shows. Tooltips after half a
+# second, not two.
 cat >"$work/game/coopla.ini" <<'INI'
 [DISPLAY]
 iswindowed = 1
 windowedmodesizemultiplier = 1
 attempttousehardwarecursor = 1
-doublebuffer = 1
 [GUI]
 tooltiptimetodisplay = 30
 INI
