@@ -7,7 +7,9 @@
 set -u
 build_dir=${1:-build}
 reports=""
+jobs=4
 if [ "${2:-}" = --sanitize ]; then
+  jobs=2
   suppressions=$(cd "$(dirname "$0")/../tests/sanitize" && pwd)
   # Every report lands in a file, so that a finding in a program whose status
   # a test does not look at still fails the run. An impossible allocation
@@ -36,8 +38,9 @@ done
 export DISPLAY=":${display_number}"
 
 # Four at once on two cores: the window tests, each on a display of its own,
-# spend most of their time waiting for the game.
-(cd "$build_dir" && ctest --output-on-failure -j4)
+# spend most of their time waiting for the game. The instrumented game is
+# slower by far, and two at once keep its window tests in time.
+(cd "$build_dir" && ctest --output-on-failure -j"$jobs")
 status=$?
 if [ -n "$reports" ] && [ -n "$(ls -A "$reports")" ]; then
   echo "Sanitizer reports:"

@@ -2,9 +2,6 @@
 
 #include <allegro.h>
 
-#include "ground/errors/user_messages.h"
-#include "ground/text_format.h"
-#include "level/groups/group_save.h"
 #include "level/groups/level_image.h"
 #include "platform/display/level_view.h"
 #include "platform/loop/screen_mode.h"
@@ -13,13 +10,10 @@
 #include "screens/cset/cset_screen.h"
 #include "screens/cset/group_menu.h"
 #include "screens/cset/group_menu_prompts.h"
-#include "screens/cset/model/change_level.h"
 #include "screens/cset/model/group_commands.h"
 #include "screens/groups/toolkit_group_prompts.h"
 
 namespace {
-
-constexpr const char* kUntitledFile = "untitled.pmg";
 
 // Whether a group command put another level (or group, or size) in view.
 struct ShownLevel {
@@ -62,22 +56,6 @@ bool MayLeave(CsetScreen& screen)
     ToolkitEditorPrompts prompts;
     screen.pointerBlocked = true;
     return ExitCommand(screen.editor, prompts);
-}
-
-bool SaveForNow(CsetScreen& screen)
-{
-    EditorState& editor = screen.editor;
-    const std::string path = editor.fileName.empty() ? kUntitledFile : editor.fileName;
-    ToolkitGroupPrompts prompts;
-    // A failure has been told by the save itself.
-    if (SaveGroup(prompts, *editor.group, path, false) != RESULT_OK) {
-        screen.pointerBlocked = true;
-        return false;
-    }
-    editor.fileName = path;
-    SetChangeLevel(editor, kUnchanged);
-    PrintToStdout(FormatText("Saved the group to %s\n", path.c_str()));
-    return true;
 }
 
 void SaveCsetLevelImage(CsetScreen& screen)

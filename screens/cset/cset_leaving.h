@@ -1,6 +1,6 @@
 // The group menu's commands as the panel runs them, with the screen brought
 // up to date afterwards; leaving (with the question about unsaved changes);
-// the debug key's save and the level image.
+// the level image.
 #pragma once
 
 #include "ground/errors/result.h"
@@ -11,9 +11,5 @@ struct CsetScreen;
 ResultCode RunGroupCommand(CsetScreen& screen, int command);
 // Whether the construction set may be left: asks about unsaved changes.
 bool MayLeave(CsetScreen& screen);
-// Shift+F12: writes the group to its file, or to untitled.pmg in the current
-// directory when it has none, without a file selector, and marks it saved.
-// True when written.
-bool SaveForNow(CsetScreen& screen);
 // Ctrl+K: the level picture as the level image.
 void SaveCsetLevelImage(CsetScreen& screen);

@@ -337,7 +337,6 @@ ResultCode BuildKeys(CsetScreen& screen, GuiInstance* instance)
         {KEY_ESC, kGuiAnyModifiers, kGuiOnPress, kPanelOnly, nullptr, OnEscapeKey},
         // Saves the group where the group menu cannot yet: its file, or
         // untitled.pmg in the current directory.
-        {KEY_F12, kGuiShift, kGuiOnPress, kPanelOnly, nullptr, OnDebugSaveKey},
     };
     for (int group = 0; group < 6; ++group)
         keys.push_back({KEY_F5 + group, kPlainOrShift, kGuiOnPress, kPanelOnly, control(kFirstObjectGroupControl + group), nullptr});

@@ -314,9 +314,3 @@ ResultCode OnEscapeKey(GuiComponent*, void* user, const GuiClickInfo&)
     ClearSelectionAndLastLaid(ScreenOf(user).editor);
     return RESULT_OK;
 }
-
-ResultCode OnDebugSaveKey(GuiComponent*, void* user, const GuiClickInfo&)
-{
-    SaveForNow(ScreenOf(user));
-    return RESULT_OK;
-}

@@ -45,4 +45,3 @@ ResultCode OnKeypadKey(GuiComponent* c, void* user, const GuiClickInfo& click);
 ResultCode OnViewKey(GuiComponent* c, void* user, const GuiClickInfo& click);
 ResultCode OnSelectAllKey(GuiComponent* c, void* user, const GuiClickInfo& click);
 ResultCode OnEscapeKey(GuiComponent* c, void* user, const GuiClickInfo& click);
-ResultCode OnDebugSaveKey(GuiComponent* c, void* user, const GuiClickInfo& click);

@@ -2,15 +2,15 @@
 
 #include <allegro.h>
 
-#include "ground/settings/settings.h"
 #include "level/model/level_completeness.h"
 #include "platform/display/level_view.h"
 #include "platform/display/palettes.h"
 #include "platform/loop/screen_mode.h"
 #include "screens/cset/cset_faces.h"
-#include "screens/cset/cset_leaving.h"
 #include "screens/cset/cset_screen.h"
 #include "screens/cset/cset_screen_state.h"
+#include "screens/cset/group_menu_prompts.h"
+#include "screens/cset/model/group_commands.h"
 #include "screens/cset/report_editor_error.h"
 #include "screens/game/play_level.h"
 
@@ -28,7 +28,11 @@ ResultCode TestLevel(CsetScreen& screen, bool debugMode)
         screen.pointerBlocked = true;
         return RESULT_OK;
     }
-    if (settings::savegroupbeforetest && editor.changeLevel != kUnchanged && !SaveForNow(screen)) return RESULT_OK;
+    ToolkitEditorPrompts prompts;
+    if (!SaveBeforeTest(editor, prompts)) {
+        screen.pointerBlocked = true;
+        return RESULT_OK;
+    }
 
     SetGroupWindowTitle(*editor.group);
     const int viewX = ViewX(), viewY = ViewY();
