@@ -1,79 +1,14 @@
 // A running level allocates nothing: everything it needs is made when it
-// starts. Global operator new is replaced here by a counter that forwards to
-// malloc; it only counts while a test has switched it on.
+// starts. This test program's operator new counts while a test has switched
+// it on (tests/support/replaced_allocation.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "simulation/squares/square_click.h"
 #include "tests/simulation/level_session_util.h"
+#include "tests/support/replaced_allocation.h"
 #include "tests/tools/showcase_text.h"
-
-namespace {
-
-std::atomic<bool> countingAllocations{false};
-std::atomic<long> allocationsSeen{0};
-
-void* CountedAllocation(std::size_t size)
-{
-    if (countingAllocations.load(std::memory_order_relaxed)) allocationsSeen.fetch_add(1);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-void* CountedAlignedAllocation(std::size_t size, std::align_val_t align)
-{
-    if (countingAllocations.load(std::memory_order_relaxed)) allocationsSeen.fetch_add(1);
-    const std::size_t alignment = static_cast<std::size_t>(align);
-    const std::size_t rounded = (size + alignment - 1) / alignment * alignment;
-    if (void* p = std::aligned_alloc(alignment, rounded ? rounded : alignment)) return p;
-    throw std::bad_alloc();
-}
-
-} // namespace
-
-void* operator new(std::size_t size) { return CountedAllocation(size); }
-void* operator new[](std::size_t size) { return CountedAllocation(size); }
-void* operator new(std::size_t size, std::align_val_t align) { return CountedAlignedAllocation(size, align); }
-void* operator new[](std::size_t size, std::align_val_t align) { return CountedAlignedAllocation(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-// The nothrow forms too: left to the runtime, what they allocate would be
-// freed above by another allocator's free.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    try {
-        return CountedAllocation(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void* operator new(std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept
-{
-    try {
-        return CountedAlignedAllocation(size, align);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, std::align_val_t align, const std::nothrow_t& tag) noexcept
-{
-    return operator new(size, align, tag);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "screens/cset/model/selection.h"
 #include "tests/screens/cset/model/editor_fixture.h"
 #include "tests/screens/cset/model/scripted_editor_prompts.h"
+#include "tests/support/replaced_allocation.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -277,6 +278,27 @@ TEST_F(GroupCommands, DeletingTheOnlyLevelLeavesANewUntitledOne)
     EXPECT_EQ(DeleteLevelCommand(state, prompts), RESULT_OK);
     EXPECT_EQ(CurrentLevel(*state.group), previous);
     EXPECT_EQ(LevelCount(*state.group), 2u);
+}
+
+// With no memory for the level or group that would take the old one's place,
+// the command fails and the group stays as it was, ready to be saved.
+TEST_F(GroupCommands, WithoutMemoryForTheReplacementNothingIsLost)
+{
+    Place(level(), 3, 3, kPipeLeftRight);
+    const Level* only = &level();
+    const LevelGroup* group = state.group.get();
+    prompts.answers = {true};
+    failingAllocationSize = sizeof(Level);
+    const ResultCode deleted = DeleteLevelCommand(state, prompts);
+    failingAllocationSize = sizeof(LevelGroup);
+    const ResultCode made = NewGroupCommand(state, prompts);
+    failingAllocationSize = 0;
+    EXPECT_EQ(deleted, ERR_NO_MEMORY);
+    EXPECT_EQ(made, ERR_NO_MEMORY);
+    EXPECT_EQ(state.group.get(), group);
+    ASSERT_EQ(LevelCount(*state.group), 1u);
+    EXPECT_EQ(&level(), only);
+    EXPECT_FALSE(SquareIsEmpty(square(3, 3)));
 }
 
 TEST_F(GroupCommands, NewLevelGoesAfterTheCurrentOneUpTo255)
