@@ -112,7 +112,9 @@ ResultCode OnLevelDrop(GuiComponent* target, GuiComponent* source, const GuiClic
     LevelButtons* d = gRunning;
     const GuiButton* to = guiAsButton(target);
     const GuiButton* from = guiAsButton(source);
-    if (!d || !to || !from || source->owner != target->owner) return -1;
+    // Only a level's button carries a level: the dialog's other buttons
+    // dragged here are no drop.
+    if (!d || !to || !from || std::find(d->buttons.begin(), d->buttons.end(), from) == d->buttons.end()) return -1;
     const LevelDrag drag = click.button == 2 ? LevelDrag::Shuffle : LevelDrag::Exchange;
     std::size_t first = 0, last = 0;
     if (RearrangeLevels(*d->state, drag, static_cast<std::size_t>(from->message), static_cast<std::size_t>(to->message),
