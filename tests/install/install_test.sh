@@ -7,10 +7,8 @@
 set -u
 build_dir=$1 game_dir=$2 data_dir=$3 share_dir=$4 man_dir=$5
 
-for tool in desktop-file-validate appstreamcli mandoc xdotool xwininfo; do
-  command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/install-deps.sh"; exit 77; }
-done
-[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run through 'make test', which starts Xvfb"; exit 77; }
+. "$(dirname "$0")/../support/game_test_lib.sh"
+need_display desktop-file-validate appstreamcli mandoc xdotool xwininfo
 
 work=$(mktemp -d)
 pid=""
@@ -20,11 +18,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail=0
-check() { # description, condition
-  if eval "$2"; then echo "ok: $1"; else echo "FAILED: $1"; fail=1; fi
-}
-
 dest="$work/stage"
 out=$(DESTDIR="$dest" cmake --install "$build_dir" 2>&1); status=$?
 check "cmake --install into DESTDIR works (status $status)" '[ $status -eq 0 ]'

@@ -2,12 +2,8 @@
 # --help and --version answer on standard output and leave with status 0
 # without a display: nothing of the game starts for them.
 set -u
+. "$(dirname "$0")/../support/game_test_lib.sh"
 game=$1
-fail=0
-check() { # description, condition
-  if eval "$2"; then echo "ok: $1"; else echo "FAILED: $1"; fail=1; fi
-}
-
 out=$(env -u DISPLAY timeout 10 "$game" --version 2>&1); status=$?
 check "--version exits 0 (status $status)" '[ $status -eq 0 ]'
 check "--version names the game and its version ($out)" '[[ "$out" =~ ^Coopla\ [0-9]+(\.[0-9]+)+$ ]]'

@@ -3,17 +3,13 @@
 # and checks what it prints and how it exits.
 set -u
 game_dir=$1
-[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run through 'make test', which starts Xvfb"; exit 77; }
+. "$(dirname "$0")/../support/game_test_lib.sh"
+need_display
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The player's own settings file would win over the one of the copy.
 export XDG_CONFIG_HOME="$work/config"
-fail=0
-check() { # description, condition
-  if eval "$2"; then echo "ok: $1"; else echo "FAILED: $1"; fail=1; fi
-}
-
 # A deep install directory: every path on the way is far longer than any
 # fixed-size buffer.
 deep="$work/$(printf 'a%.0s' {1..120})/$(printf 'b%.0s' {1..120})/$(printf 'c%.0s' {1..120})/game"

@@ -7,10 +7,8 @@
 set -u
 game_dir=$1
 title="Coopla 0.3.0.0 - initialising..."
-[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run through 'make test', which starts Xvfb"; exit 77; }
-for tool in xwininfo import convert; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (x11-utils, imagemagick)"; exit 77; }
-done
+. "$(dirname "$0")/../support/game_test_lib.sh"
+need_display xwininfo import convert
 
 work=$(mktemp -d)
 pid=""
@@ -58,11 +56,6 @@ capture_run() {
   local status=$?
   pid=""
   echo "${best:-none 0} $status"
-}
-
-fail=0
-check() { # description, condition
-  if eval "$2"; then echo "ok: $1"; else echo "FAILED: $1"; fail=1; fi
 }
 
 # The start-up is short; a run that ends before the window is seen is repeated.

@@ -18,10 +18,8 @@
 set -u
 game_dir=$1
 out_dir=$2
-[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run through 'make test', which starts Xvfb"; exit 77; }
-for tool in xwininfo xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (x11-utils, xdotool, imagemagick)"; exit 77; }
-done
+. "$(dirname "$0")/../../support/game_test_lib.sh"
+need_display xwininfo xdotool import convert
 
 work=$(mktemp -d)
 pid=""
@@ -47,11 +45,6 @@ attempttousehardwarecursor = 1
 [GUI]
 tooltiptimetodisplay = 30
 INI
-
-fail=0
-check() { # description, condition
-  if eval "$2"; then echo "ok: $1"; else echo "FAILED: $1"; fail=1; fi
-}
 
 (cd "$work/game" && exec ./coopla) >"$work/out.txt" 2>&1 &
 pid=$!

@@ -10,10 +10,8 @@
 set -u
 game_dir=$1
 out_dir=$2
-[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run through 'make test', which starts Xvfb"; exit 77; }
-for tool in xwininfo xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (x11-utils, xdotool, imagemagick)"; exit 77; }
-done
+. "$(dirname "$0")/../../support/game_test_lib.sh"
+need_display xwininfo xdotool import convert
 
 work=$(mktemp -d)
 pid=""
@@ -30,33 +28,24 @@ rm -f "$out_dir"/{title,about,groups,credits,finished}.png
 # A window of the internal size: the captures are the game's own pixels.
 printf '[DISPLAY]\niswindowed = 1\nwindowedmodesizemultiplier = 1\n' >"$work/game/coopla.ini"
 
-fail=0
-check() { # description, condition
-  if eval "$2"; then echo "ok: $1"; else echo "FAILED: $1"; fail=1; fi
-}
-
 # Starts the game with arguments and waits for its window; sets wid.
 start_game() {
-  # A start that ends before its window shows is told and tried once more:
-  # on a loaded machine the library's set-up has been seen to fail once.
-  for attempt in 1 2; do
-    (cd "$work/game" && exec ./coopla "$@") >"$work/out.txt" 2>&1 &
-    pid=$!
-    wid=""
-    local until=$((SECONDS + 30))
-    while [ "$SECONDS" -lt "$until" ]; do
-      kill -0 "$pid" 2>/dev/null || break
-      # The start-up window is titled "... initialising..."; the screens' own title follows.
-      wid=$(timeout 5 xwininfo -root -tree 2>/dev/null | awk '/"Coopla/ && !/initialising/ {print $1; exit}')
-      [ -n "$wid" ] && return
-      sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && return
-    wait "$pid"
-    echo "note: start $attempt of coopla $* ended with status $? before its window showed:"
-    grep -v '^ALSA' "$work/out.txt"
-    pid=""
+  (cd "$work/game" && exec ./coopla "$@") >"$work/out.txt" 2>&1 &
+  pid=$!
+  wid=""
+  local until=$((SECONDS + 30))
+  while [ "$SECONDS" -lt "$until" ]; do
+    kill -0 "$pid" 2>/dev/null || break
+    # The start-up window is titled "... initialising..."; the screens' own title follows.
+    wid=$(timeout 5 xwininfo -root -tree 2>/dev/null | awk '/"Coopla/ && !/initialising/ {print $1; exit}')
+    [ -n "$wid" ] && return
+    sleep 0.1
   done
+  kill -0 "$pid" 2>/dev/null && return
+  wait "$pid"
+  echo "coopla $* ended with status $? before its window showed:"
+  grep -v '^ALSA' "$work/out.txt"
+  pid=""
 }
 
 # The pointer rests on the sky, away from every board. The library reads the

@@ -17,10 +17,8 @@
 set -u
 game_dir=$1
 shots=${2:-}
-[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run through 'make test', which starts Xvfb"; exit 77; }
-for tool in xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (xdotool, imagemagick)"; exit 77; }
-done
+. "$(dirname "$0")/../../support/game_test_lib.sh"
+need_display xdotool import convert
 
 work=$(mktemp -d)
 pid=""
@@ -39,11 +37,6 @@ enablesoundeffects = 0
 enablemusic = 0
 INI
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-
-fail=0
-check() { # description, condition
-  if eval "$2"; then echo "ok: $1"; else echo "FAILED: $1"; fail=1; fi
-}
 
 "$game_dir/coopla" --play "$game_dir/levels/showcase.pmg" 7 >"$work/out.txt" 2>&1 &
 pid=$!

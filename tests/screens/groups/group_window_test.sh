@@ -19,10 +19,8 @@
 set -u
 game_dir=$(cd "$1" && pwd)
 shots=${2:-}
-[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run through 'make test', which starts Xvfb"; exit 77; }
-for tool in xdotool import convert compare; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (xdotool, imagemagick)"; exit 77; }
-done
+. "$(dirname "$0")/../../support/game_test_lib.sh"
+need_display xdotool import convert compare
 
 work=$(mktemp -d)
 pid=""
@@ -49,11 +47,6 @@ enablesoundeffects = 0
 enablemusic = 0
 INI
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-
-fail=0
-check() { # description, condition
-  if eval "$2"; then echo "ok: $1"; else echo "FAILED: $1"; fail=1; fi
-}
 
 # The program's directory read-only. Permissions do not stop root: a
 # read-only bind mount in a mount namespace of its own does.

@@ -8,10 +8,8 @@ set -u
 game_dir=$1
 shots=${2:-$(mktemp -d)}
 title="Coopla 0.3.0.0 - initialising..."
-[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run through 'make test', which starts Xvfb"; exit 77; }
-for tool in xwininfo xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (x11-utils, xdotool, imagemagick)"; exit 77; }
-done
+. "$(dirname "$0")/../../support/game_test_lib.sh"
+need_display xwininfo xdotool import convert
 
 work=$(mktemp -d)
 pid=""
@@ -29,11 +27,6 @@ cat > "$work/coopla.ini" <<'INI'
 iswindowed = 1
 windowedmodesizemultiplier = 1
 INI
-
-fail=0
-check() { # description, condition
-  if eval "$2"; then echo "ok: $1"; else echo "FAILED: $1"; fail=1; fi
-}
 
 # Waits for the window and gives its id; empty if the program ended first.
 window_id() {
@@ -102,15 +95,6 @@ start_gallery() {
   id=$(window_id)
 }
 start_gallery
-# On a machine busy with other builds a start has been seen to fail before
-# its window (once in many runs, not reproduced alone): show what it said,
-# and try once more, so that the boxes themselves are still tested.
-if [ -z "$id" ]; then
-  echo "the gallery's first start ended without a window; it said:"
-  grep -v '^ALSA' "$work/out2.txt"
-  wait_exit 5
-  start_gallery
-fi
 check "the gallery opens" '[ -n "$id" ]'
 [ -n "$id" ] || grep -v '^ALSA' "$work/out2.txt"
 if [ -n "$id" ]; then
